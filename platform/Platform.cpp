@@ -1,0 +1,10 @@
+// The one installed platform behind Plat().
+#include "Platform.h"
+
+namespace {
+NullPlatform gNull;
+Platform* gCurrent = &gNull;
+}  // namespace
+
+Platform& Plat() { return *gCurrent; }
+void SetPlatform(Platform* p) { gCurrent = p ? p : &gNull; }

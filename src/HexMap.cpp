@@ -1,0 +1,295 @@
+// Hex grid geometry, the mouse hit test, terrain and map generation.
+#include "HexMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "MiscFunctions.h"
+#include "UTroops.h"
+
+// ---- Geometry --------------------------------------------------------------
+
+bool ValidHex(int x, int y) { return x >= 1 && x <= XMAX && y >= 1 && y <= YMAX; }
+bool ValidHex(const THexNum& hex) { return ValidHex(hex.x, hex.y); }
+
+THexNum XYtoHexNum(int x, int y) {
+  if (!ValidHex(x, y)) return {};
+  return {x, y};
+}
+
+bool COMPHNUM(const THexNum& h1, const THexNum& h2) { return h1.x == h2.x && h1.y == h2.y; }
+
+std::string HexNumToString(const THexNum& h) {
+  return std::to_string(h.x.Value()) + ":" + std::to_string(h.y.Value());
+}
+
+// Clockwise from the top; odd columns are the high ones, so their side
+// neighbours sit one row higher than an even column's.
+TMHEX GetMHEX(const THexNum& hex) {
+  const int x = hex.x, y = hex.y;
+  const int side = (x % 2 == 1) ? -1 : 0;
+  const int dx[7] = {0, 0, 1, 1, 0, -1, -1};
+  const int dy[7] = {0, -1, side, side + 1, 1, side + 1, side};
+  TMHEX m;
+  for (int i = 0; i <= 6; ++i) {
+    int nx = x + dx[i], ny = y + dy[i];
+    m[i].y = ny;
+    m[i].x = ValidHex(nx, ny) ? nx : 0;
+  }
+  return m;
+}
+
+// Cube-style distance on the column layout; C++ division truncates toward
+// zero as the rule needs.
+int Range(int x, int y, int x1, int y1) {
+  const int d0 = y - (x - 1) / 2;
+  const int d1 = y1 - (x1 - 1) / 2;
+  const int a = std::abs(x - x1);
+  const int b = std::abs((d0 + x) - (d1 + x1));
+  const int c = std::abs(d0 - d1);
+  return a + b + c - std::max({a, b, c});
+}
+
+int Range(const THexNum& H1, const THexNum& H2) { return Range(H1.x, H1.y, H2.x, H2.y); }
+
+int UnitRange(int Uselected, int u) {
+  const TTroop& a = Troops[Uselected];
+  const TTroop& b = Troops[u];
+  if (!ValidHex(a.x, a.y) || !ValidHex(b.x, b.y)) return -1;
+  return Range(a.x, a.y, b.x, b.y);
+}
+
+TPoint HexOrigin(int x, int y) {
+  return {(x - 1) * XSCALE, (y - 1) * YSCALE + (x % 2 == 0 ? 36 : 0)};
+}
+
+// The 112 x 73 tile holds one odd-column hexagon in its centre and the corners
+// of the even-column hexes on either side; the row my = 72 lies below the
+// 72-row mask and counts as centre.
+THexNum MouseHex(int x, int y) {
+  x = std::max(x, 1);
+  y = std::max(y, 1);
+  const int t = x / 112, r = y / 73;
+  const int mx = x % 112, my = y % 73;
+  int hx = 2 * t + 1, hy = r + 1;  // centre
+  if (my <= 35) {
+    const int k = (my + 1) / 2;
+    if (mx < 18 - k) hx = 2 * t, hy = r;
+    else if (mx >= 54 + k) hx = 2 * t + 2, hy = r;
+  } else if (my <= 71) {
+    const int k = (my - 35) / 2;
+    if (mx < k) hx = 2 * t;
+    else if (mx >= 72 - k) hx = 2 * t + 2;
+  }
+  HexCurs = ValidHex(hx, hy) ? THexNum{hx, hy} : THexNum{};
+  return HexCurs;
+}
+
+// ---- Terrain ---------------------------------------------------------------
+
+int TERR(int hexdata) { return hexdata & 15; }
+
+std::string TerName(int x, int y) {
+  static const char* const kNames[16] = {
+      "Unknown!", "Clear",   "Woods",  "Hills",    "Mountains", "Swamp",    "Shrine",   "City",
+      "Village",  "Fields",  "Tower",  "Unknown!", "Unknown!",  "Unknown!", "Unknown!", "Unknown!"};
+  if (!ValidHex(x, y)) return {};
+  return kNames[TERR(MAP[x][y])];
+}
+
+int TerrainImage(int code, int x, int y) {
+  const int s = x * y + x + y;
+  switch (code) {
+    case tcClear: return 2 + s % 8;
+    case tcWoods: return 26 + s % 10;
+    case tcHills: return 10 + s % 6;
+    case tcMountains: return 16 + s % 3;
+    case tcSwamp: return 44 + s % 6;
+    case tcFields: return 25;
+    case tcTower: return 59;
+    default: return 0;
+  }
+}
+
+namespace {
+
+bool IsVillageOrShrine(int x, int y) {
+  const int c = TERR(MAP[x][y]);
+  return c == tcVillage || c == tcShrine;
+}
+
+// Turns neighbour t (1..6) of a building into Fields unless a village or a
+// shrine stands there.
+void FieldAt(const TMHEX& m, int t) {
+  const THexNum& n = m[t];
+  if (!IsVillageOrShrine(n.x, n.y)) MAP[n.x][n.y] = tcFields;
+}
+
+}  // namespace
+
+// The draws happen in a fixed order (terrain column by column, villages,
+// shrines, city) so a seed always gives the same map.
+void MapGen() {
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) {
+      const int r = DRoll(100);
+      MAP[x][y] = r <= 80 ? tcClear : r <= 94 ? tcWoods : r <= 97 ? tcHills : tcSwamp;
+    }
+
+  for (int v = 0; v < MyScenario.StartVillages; ++v) {
+    int x, y;
+    do {
+      x = DRoll(XMAX - 8) + 4;
+      y = DRoll(YMAX - 8) + 4;
+    } while (TERR(MAP[x][y]) == tcVillage);
+    MAP[x][y] = tcVillage;
+    const TMHEX m = GetMHEX(XYtoHexNum(x, y));
+    if (DRoll(6) > 3) FieldAt(m, DRoll(6));
+  }
+
+  for (int s = 0; s < MyScenario.StartShrines; ++s) {
+    int x, y;
+    do {
+      x = DRoll(XMAX - 12) + 6;
+      y = DRoll(YMAX - 12) + 6;
+    } while (IsVillageOrShrine(x, y));
+    MAP[x][y] = tcShrine;
+  }
+
+  int x, y;
+  do {
+    x = DRoll(XMAX - 16) + 8;
+    y = DRoll(YMAX - 16) + 8;
+  } while (IsVillageOrShrine(x, y));
+  MAP[x][y] = tcCity;
+  const TMHEX m = GetMHEX(XYtoHexNum(x, y));
+  const int n = DRoll(3);
+  for (int i = 0; i < n; ++i) FieldAt(m, DRoll(6));
+}
+
+THexNum RandEntryHex(int MapSide) {
+  if (MapSide == 0) MapSide = DRoll(4);
+  switch (MapSide) {
+    case 1: return {DRollBetween(1, XMAX), 1};
+    case 2: return {XMAX, DRollBetween(1, YMAX)};
+    case 3: return {DRollBetween(1, XMAX), YMAX};
+    case 4: return {1, DRollBetween(1, YMAX)};
+    default: return {1, 1};
+  }
+}
+
+// ---- Rendering -------------------------------------------------------------
+
+namespace {
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clBarPlayer = 0x00FF00;
+constexpr TColor clBarUndead = 0x0000FF;
+
+// The black frame, then the bar over it, each outlined in black.
+void DrawHpBar(const TPoint& o, const TTroop& t) {
+  const TRect frame{o.x + 18, o.y + 65, o.x + 55, o.y + 70};
+  Plat().FillRect(frame, clBlack);
+  Plat().FrameRect(frame, clBlack);
+  const int w = HpBarWidth(t.Hp, t.MaxHp);
+  if (w <= 0) return;
+  const TRect bar{o.x + 18, o.y + 65, o.x + 18 + w, o.y + 70};
+  Plat().FillRect(bar, t.Player ? clBarPlayer : clBarUndead);
+  Plat().FrameRect(bar, clBlack);
+}
+
+void DrawUnitMarks(const TPoint& o, const TTroop& t) {
+  DrawHpBar(o, t);
+  if (t.MoveLeft == 0) Plat().DrawImage(ImageList::HexImages, 58, o.x, o.y);
+}
+
+int HexTerrainImage(int x, int y) {
+  const int code = TERR(MAP[x][y]);
+  if (code == tcShrine || code == tcCity || code == tcVillage) return ImageForBuilding(x, y);
+  return TerrainImage(code, x, y);
+}
+
+}  // namespace
+
+int HpBarWidth(int Hp, int MaxHp) {
+  if (MaxHp <= 0) return 0;
+  const float w = static_cast<float>(Hp) / static_cast<float>(MaxHp) * 37.0f;
+  return static_cast<int>(std::nearbyint(w));  // default rounding: halves to even
+}
+
+TPoint MapSurfaceSize() { return {(XMAX + 1) * 56 - 35, YMAX * 73 + 40}; }
+
+void ClearMap() {
+  Plat().FillRect({0, 0, Plat().SurfaceWidth(), Plat().SurfaceHeight()}, clMapBackground);
+}
+
+void DrawMap() {
+  ClearMap();
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) RenderHex(x, y);
+}
+
+void RenderHex(int X, int Y) {
+  const TPoint o = HexOrigin(X, Y);
+  Plat().DrawImage(ImageList::HexImages, HexTerrainImage(X, Y), o.x, o.y);
+  if (RenderUnits) {
+    if (const int u = UnumInHex(X, Y); u > 0) {
+      const TTroop& t = Troops[u];
+      Plat().DrawImage(ImageList::UnitImages, t.Image, o.x, o.y);
+      DrawUnitMarks(o, t);
+    }
+  }
+  if (SHOW_HEX_NUMS) {
+    Plat().SetFont("Ariel Narrow", 6, 0x999999, false);
+    Plat().TextOut(o.x + 25, o.y + 2, " " + LeftPad(X, 2, '0') + ":" + LeftPad(Y, 2, '0') + " ",
+                   clMapBackground);
+  }
+  if (SHOW_HEX_LINES) HighlightHex(X, Y, 40);
+}
+
+void RenderUnit(int x, int y, int UImage) {
+  const TPoint o = HexOrigin(x, y);
+  Plat().DrawImage(ImageList::UnitImages, UImage, o.x, o.y);
+  const int u = UMAP[x][y];
+  if (u >= 1 && Troops[u].Active) DrawUnitMarks(o, Troops[u]);
+}
+
+void HighlightHex(int X, int Y, int Inum) {
+  const TPoint o = HexOrigin(X, Y);
+  Plat().DrawImage(ImageList::HexImages, Inum, o.x, o.y);
+}
+
+void ShowTextInHex(int x, int y, int Ox, int Oy, int Fs, const std::string& MyText, TColor BGCol,
+                   TColor FntCol) {
+  const TPoint o = HexOrigin(x, y);
+  Plat().SetFont("Ariel Narrow", Fs, FntCol, false);
+  Plat().TextOut(o.x + Ox, o.y + Oy, " " + MyText, BGCol);
+}
+
+// Keeps whatever font name the surface last had, on purpose: only size,
+// weight and colour change here.
+void DrawShadowText(const std::string& Text, int X, int Y, int MyFntSize, int HexX, int HexY,
+                    int Opacity, TColor TextColor, TColor ShadowColor) {
+  const std::string text = Text.size() == 1 ? " " + Text : Text;
+  const TPoint o = HexOrigin(HexX, HexY);
+  const int tx = X + o.x, ty = Y + o.y;
+  Plat().SetFontBold(true);
+  Plat().SetFontSize(MyFntSize);
+  Plat().BlendShadowPlate(tx, ty, text, ShadowColor, Opacity);
+  Plat().SetFontColor(TextColor);
+  Plat().TextOut(tx, ty - 1, text, std::nullopt);
+}
+
+void UpdateDisplay() { Plat().UpdateDisplay(); }
+
+int ImageForBuilding(int x, int y) {
+  const int b = BuildingInHex(x, y);
+  return b == 0 ? 0 : Buildings[b].Image.Value();
+}
+
+int BuildNumInHex(const THexNum& Hexnum) {
+  for (int b = 1; b <= MaxBuilding; ++b)
+    if (Buildings[b].Active && Buildings[b].x == Hexnum.x && Buildings[b].y == Hexnum.y) return b;
+  return 0;
+}

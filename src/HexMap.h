@@ -1,0 +1,57 @@
+// The hex map: grid geometry and the mouse hit test, terrain codes and map
+// generation. Drawing, line of sight and sprites join this module later.
+#pragma once
+
+#include <string>
+
+#include "Main.h"
+#include "Platform.h"
+
+// ---- Geometry --------------------------------------------------------------
+bool ValidHex(int x, int y);
+bool ValidHex(const THexNum& hex);
+THexNum XYtoHexNum(int x, int y);
+bool COMPHNUM(const THexNum& h1, const THexNum& h2);
+std::string HexNumToString(const THexNum& h);
+TMHEX GetMHEX(const THexNum& hex);
+int Range(int x, int y, int x1, int y1);
+int Range(const THexNum& H1, const THexNum& H2);
+int UnitRange(int Uselected, int u);
+// The pixel origin of a hex's 72 x 72 cell on the map picture.
+TPoint HexOrigin(int x, int y);
+// The hex under a point of the map picture, or (0,0); also stored in HexCurs.
+THexNum MouseHex(int x, int y);
+
+// ---- Terrain ---------------------------------------------------------------
+enum TerrainCode {
+  tcClear = 1, tcWoods, tcHills, tcMountains, tcSwamp,
+  tcShrine, tcCity, tcVillage, tcFields, tcTower
+};
+
+int TERR(int hexdata);
+std::string TerName(int x, int y);
+// Picture of HexImages for a natural terrain code at a hex; buildings (6, 7, 8)
+// are looked up by the caller.
+int TerrainImage(int code, int x, int y);
+void MapGen();
+THexNum RandEntryHex(int MapSide);
+
+// ---- Rendering -------------------------------------------------------------
+constexpr TColor clMapBackground = 0x143C14;
+
+void ClearMap();
+void DrawMap();
+void RenderHex(int X, int Y);
+void RenderUnit(int x, int y, int UImage);
+void HighlightHex(int X, int Y, int Inum);
+void ShowTextInHex(int x, int y, int Ox, int Oy, int Fs, const std::string& MyText, TColor BGCol,
+                   TColor FntCol);
+void DrawShadowText(const std::string& Text, int X, int Y, int MyFntSize, int HexX, int HexY,
+                    int Opacity, TColor TextColor, TColor ShadowColor);
+void UpdateDisplay();
+int ImageForBuilding(int x, int y);
+int BuildNumInHex(const THexNum& Hexnum);
+// Width in pixels of a unit's hit-point bar: Hp / MaxHp of 37, rounded half to even.
+int HpBarWidth(int Hp, int MaxHp);
+// Size of the map picture for the current XMAX and YMAX.
+TPoint MapSurfaceSize();

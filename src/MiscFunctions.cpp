@@ -1,0 +1,50 @@
+// Dice and small utilities. All chance goes through DRoll so that a seed or a
+// script replays a game exactly.
+#include "MiscFunctions.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+std::mt19937 gGen{1};
+}
+
+std::deque<int> ScriptedRolls;
+std::vector<int>* RollLog = nullptr;
+
+void SeedRandom(std::uint32_t seed) { gGen.seed(seed); }
+
+void SeedRandomFromClock() {
+  auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+             std::chrono::system_clock::now().time_since_epoch().count();
+  gGen.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+int Random(int n) {
+  if (n <= 0) return 0;
+  // Multiply-shift keeps one draw per call and is unbiased enough for dice.
+  std::uint64_t r = gGen();
+  return static_cast<int>((r * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+int DRoll(int MyDice) {
+  if (RollLog) RollLog->push_back(MyDice);
+  if (!ScriptedRolls.empty()) {
+    int r = ScriptedRolls.front();
+    ScriptedRolls.pop_front();
+    return r;
+  }
+  return Random(MyDice) + 1;
+}
+
+int DRollBetween(int Lower, int Higher) { return DRoll(Higher - Lower + 1) + Lower - 1; }
+
+int Sgn(int n) { return (n > 0) - (n < 0); }
+int Sgn(double n) { return (n > 0) - (n < 0); }
+
+std::string LeftPad(int value, int length, char pad) {
+  if (length <= 0) return {};
+  std::string s(static_cast<std::size_t>(length), pad);
+  s += std::to_string(value);
+  return s.substr(s.size() - static_cast<std::size_t>(length));
+}

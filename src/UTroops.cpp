@@ -1,0 +1,181 @@
+// Unit and building rosters. Slot numbers are identities: UMAP, Uselected,
+// MyHero.UN and the target list all hold them, so slots are reused, never moved.
+#include "UTroops.h"
+
+#include "Game.h"
+#include "HexMap.h"
+#include "Movement.h"
+
+const TUnitType UnitTypes[10] = {
+    {"Unknown!", false, 0, 1, 0, 1, 0},
+    {"Pikemen", true, 3, 10, 3, 1, 1},
+    {"Swordmen", true, 2, 15, 5, 1, 2},
+    {"Skeletons", false, 2, 10, 1, 1, 3},
+    {"Zombies", false, 1, 20, 2, 1, 4},
+    {"Cavalry", true, 6, 10, 3, 1, 6},
+    {"Hero", true, 4, 10, 0, 1, 5},
+    {"Archers", true, 3, 5, 2, 2, 7},
+    {"Demonic Infantry", true, 3, 12, 3, 1, 8},
+    {"Workers", true, 3, 1, 0, 1, 9},
+};
+
+const TBuildingType BuildingTypes[4] = {
+    {"", 0, 0, 0, 0, 0},
+    {"Village", tcVillage, 15, 0, 21, 56},
+    {"City", tcCity, 25, 0, 19, 54},
+    {"Shrine", tcShrine, 1, 0, 24, 55},
+};
+
+void TroopsInit() {
+  Troops.Clear();
+  Troops.SetLength(201);
+  MaxUnit = 200;
+}
+
+TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
+  int p = 0;
+  for (int s = 1; s <= MaxUnit; ++s)
+    if (!Troops[s].Active) {
+      p = s;
+      break;
+    }
+  // Grow before storing, so one of the last ten slots never fills the roster.
+  if (p > MaxUnit - 10) {
+    Troops.SetLength(static_cast<std::size_t>(MaxUnit) + 51);
+    MaxUnit += 50;
+  }
+
+  TTroop t;
+  int code = UnitType;
+  if (code < 1 || code > 9) {
+    MMES("Unknown Unit Type Passed ");
+    code = 0;
+  }
+  const TUnitType& ut = UnitTypes[code];
+  t.MoveRate = ut.MoveRate;
+  t.MoveLeft = ut.MoveRate;
+  t.MaxHp = ut.MaxHp;
+  t.Hp = ut.MaxHp;
+  t.Att = ut.Att;
+  t.Range = ut.Range;
+  t.Image = ut.Image;
+  t.Player = ut.Player;
+  if (UnitType == 6) {
+    MyHero.UN = p;
+    MyHero.HeroType = 1;
+    MyHero.MaxMana = 4;
+    MyHero.Mana = 4;
+  }
+  t.x = x;
+  t.y = y;
+  t.Name = Name;
+  t.Active = true;
+  t.Level = 1;
+  t.Exp = 0;
+  t.UnitType = UnitType;
+  t.ID = p;
+  Troops[p] = t;
+  UMAP[x][y] = p;
+  return t;
+}
+
+TBuilding AddBuilding(int x, int y, int BuildingType, const std::string& Name) {
+  int slot = 0;
+  for (int b = 1; b <= MaxBuilding; ++b)
+    if (!Buildings[b].Active) {
+      slot = b;
+      break;
+    }
+  if (slot == 0) {
+    MMES("Trying to add > " + std::to_string(MaxBuilding) + "!");
+    return {};
+  }
+  const TBuildingType& bt = BuildingTypes[BuildingType];
+  TBuilding b;
+  b.x = x;
+  b.y = y;
+  b.Name = Name;
+  b.Active = true;
+  b.Level = 1;
+  b.Exp = 0;
+  b.BuildingType = BuildingType;
+  b.ID = slot;
+  b.MaxHp = bt.MaxHp;
+  b.Hp = bt.MaxHp;
+  b.Att = bt.Att;
+  b.Image = bt.Image;
+  b.DeadImage = bt.DeadImage;
+  Buildings[slot] = b;
+  return b;
+}
+
+void InitBuildings() {
+  Buildings.Clear();
+  Buildings.SetLength(MaxBuilding + 1);
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) switch (TERR(MAP[x][y])) {
+        case tcShrine: AddBuilding(x, y, 3, "Shrine"); break;
+        case tcCity: AddBuilding(x, y, 2, "City"); break;
+        case tcVillage: AddBuilding(x, y, 1, "Village"); break;
+        default: break;
+      }
+}
+
+int BuildingInHex(int x, int y) {
+  if (!ValidHex(x, y)) return 0;
+  for (int b = 1; b <= MaxBuilding && b < static_cast<int>(Buildings.Length()); ++b)
+    if (Buildings[b].x == x && Buildings[b].y == y) return b;
+  return 0;
+}
+
+int UnumInHex(int x, int y) {
+  if (!ValidHex(x, y)) return 0;
+  const int u = UMAP[x][y];
+  return (u > 0 && Troops[u].Active) ? u : 0;
+}
+
+THexNum UnitsHex(int Unum) {
+  const TTroop& t = Troops[Unum];
+  return t.Active ? THexNum{t.x, t.y} : THexNum{};
+}
+
+void SetUmap() {
+  for (int u = 1; u <= MaxUnit; ++u)
+    if (Troops[u].Active) UMAP[Troops[u].x][Troops[u].y] = u;
+}
+
+void ClearUmap() {
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) UMAP[x][y] = 0;
+}
+
+std::string UnitTypeName(int u) {
+  if (u <= 0 || u >= MaxUnit) return {};
+  const int code = Troops[u].UnitType;
+  return (code >= 1 && code <= 9) ? UnitTypes[code].Name : "Unknown!";
+}
+
+std::string BuildTypeName(int u) {
+  if (u < 1 || u > 49) return {};
+  const int type = Buildings[u].BuildingType;
+  return (type >= 1 && type <= 3) ? BuildingTypes[type].Name : "";
+}
+
+void SelectUnit(int u, int x, int y) {
+  Uselected = u;
+  HighlightHex(x, y, 50);
+  if (Troops[u].UnitType == 6) BuildSpellPanel();
+}
+
+void UnSelectUnit() {
+  if (Uselected <= 0) return;
+  const TTroop& t = Troops[Uselected];
+  RenderHex(t.x, t.y);
+  if (t.UnitType == 6) HideSpellPanel();
+  if (ShowingMoves) {
+    ClearShownMoves();
+    ShowingMoves = false;
+  }
+}
+
+bool IsUnitSummonedType(int U) { return Troops[U].UnitType == 8; }

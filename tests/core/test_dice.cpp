@@ -1,0 +1,90 @@
+// Dice, sign and padding helpers, and the checked storage types.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Checked.h"
+#include "Main.h"
+#include "MiscFunctions.h"
+#include "TestPlatform.h"
+
+namespace {
+
+using Dice = CoreTest;
+
+TEST_F(Dice, RollsStayInRangeAndAreRoughlyUniform) {
+  std::map<int, int> six, between;
+  for (int i = 0; i < 60000; ++i) {
+    ++six[DRoll(6)];
+    ++between[DRollBetween(3, 5)];
+    ASSERT_EQ(DRoll(1), 1);
+    ASSERT_EQ(DRollBetween(1, 1), 1);
+  }
+  EXPECT_EQ(six.size(), 6u);
+  for (auto [face, n] : six) {
+    EXPECT_GE(face, 1);
+    EXPECT_LE(face, 6);
+    EXPECT_NEAR(n, 10000, 600);
+  }
+  EXPECT_EQ(between.size(), 3u);
+  for (auto [v, n] : between) EXPECT_NEAR(n, 20000, 800) << v;
+  EXPECT_EQ(DRoll(0), 1);
+}
+
+TEST_F(Dice, SameSeedSameSequence) {
+  SeedRandom(7);
+  std::vector<int> a, b;
+  for (int i = 0; i < 50; ++i) a.push_back(DRoll(100));
+  SeedRandom(7);
+  for (int i = 0; i < 50; ++i) b.push_back(DRoll(100));
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(Dice, ScriptedRollsComeFirstAndAreLogged) {
+  std::vector<int> log;
+  RollLog = &log;
+  ScriptedRolls = {4, 2};
+  EXPECT_EQ(DRoll(6), 4);
+  EXPECT_EQ(DRollBetween(10, 20), 11);  // DRoll(11) scripted to 2, plus 9
+  EXPECT_EQ(log, (std::vector<int>{6, 11}));
+}
+
+TEST_F(Dice, SignAndPadding) {
+  EXPECT_EQ(Sgn(-7), -1);
+  EXPECT_EQ(Sgn(0), 0);
+  EXPECT_EQ(Sgn(12), 1);
+  EXPECT_EQ(Sgn(-0.5), -1);
+  EXPECT_EQ(Sgn(0.0), 0);
+  EXPECT_EQ(Sgn(1e-9), 1);
+  EXPECT_EQ(LeftPad(5, 2, '0'), "05");
+  EXPECT_EQ(LeftPad(38, 2, '0'), "38");
+  EXPECT_EQ(LeftPad(123, 2, '0'), "23");
+}
+
+TEST(Checked, ByteAndWordRefuseOutOfRangeStores) {
+  Byte b = 255;
+  EXPECT_THROW(b = 256, RangeError);
+  EXPECT_EQ(b, 255);  // a refused store leaves the old value
+  EXPECT_THROW(b += 1, RangeError);
+  b = 0;
+  EXPECT_THROW(--b, RangeError);
+  Word w = 65535;
+  EXPECT_THROW(w = 65536, RangeError);
+  EXPECT_THROW(w = -1, RangeError);
+}
+
+TEST(Checked, ArraysRefuseBadIndices) {
+  Array<int> a(3);
+  EXPECT_NO_THROW(a[2] = 1);
+  EXPECT_THROW(a[3], RangeError);
+  EXPECT_THROW(a[-1], RangeError);
+  FixedArray<int, 4> f;
+  EXPECT_THROW(f[4], RangeError);
+  TGrid g;
+  AllocGrid(g, 38, 18);
+  EXPECT_NO_THROW(g[38][18] = 1);
+  EXPECT_THROW(g[39][0], RangeError);
+  EXPECT_THROW(g[0][19], RangeError);
+}
+
+}  // namespace

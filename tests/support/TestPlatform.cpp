@@ -1,0 +1,146 @@
+// The recording test platform and the common core-test fixture.
+#include "TestPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Main.h"
+#include "MiscFunctions.h"
+#include "UTroops.h"
+
+namespace {
+const char* ListName(ImageList l) {
+  switch (l) {
+    case ImageList::HexImages: return "Hex";
+    case ImageList::UnitImages: return "Unit";
+    case ImageList::MyIcons: return "Icon";
+    case ImageList::AniFlames: return "Flame";
+  }
+  return "?";
+}
+
+std::string Hex6(std::uint32_t c) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%06X", c & 0xFFFFFF);
+  return b;
+}
+
+std::string RectText(const TRect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
+}
+}  // namespace
+
+void TestPlatform::SizeSurface(int w, int h) {
+  w_ = w;
+  h_ = h;
+}
+
+void TestPlatform::DrawImage(ImageList list, int index, int x, int y) {
+  draws.push_back(std::string("image ") + ListName(list) + " " + std::to_string(index) + " @" +
+                  std::to_string(x) + "," + std::to_string(y));
+}
+
+void TestPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
+  draws.push_back("fill " + RectText(r) + " " + Hex6(bgr));
+}
+
+void TestPlatform::FrameRect(const TRect& r, std::uint32_t bgr) {
+  draws.push_back("frame " + RectText(r) + " " + Hex6(bgr));
+}
+
+void TestPlatform::SetFont(std::string_view name, int size, std::uint32_t bgr, bool bold) {
+  fontName_ = name;
+  fontSize_ = size;
+  fontColor_ = bgr;
+  fontBold_ = bold;
+}
+
+void TestPlatform::TextOut(int x, int y, std::string_view text, std::optional<std::uint32_t> bgr) {
+  draws.push_back("text '" + std::string(text) + "' @" + std::to_string(x) + "," +
+                  std::to_string(y) + " " + fontName_ + " " + std::to_string(fontSize_) +
+                  (fontBold_ ? " bold" : "") + " " + Hex6(fontColor_) +
+                  (bgr ? " on " + Hex6(*bgr) : " transparent"));
+}
+
+TPoint TestPlatform::TextExtent(std::string_view text) {
+  return {static_cast<int>(text.size()) * fontSize_ * 2 / 3, fontSize_ * 4 / 3};
+}
+
+void TestPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint32_t shadow,
+                                    int opacity) {
+  draws.push_back("plate '" + std::string(text) + "' @" + std::to_string(x) + "," +
+                  std::to_string(y) + " " + Hex6(shadow) + " " + std::to_string(opacity));
+}
+
+void TestPlatform::UpdateDisplay() {
+  ++presents;
+  draws.emplace_back("present");
+}
+
+void TestPlatform::SetText(std::string_view control, std::string_view text) {
+  texts[std::string(control)] = text;
+}
+
+std::string TestPlatform::GetText(std::string_view control) {
+  auto it = texts.find(std::string(control));
+  return it == texts.end() ? std::string() : it->second;
+}
+
+bool TestPlatform::IsChecked(std::string_view control) {
+  auto it = checked.find(std::string(control));
+  return it != checked.end() && it->second;
+}
+
+int TestPlatform::TrackBarPosition(std::string_view control) {
+  auto it = trackBars.find(std::string(control));
+  return it == trackBars.end() ? 0 : it->second;
+}
+
+void TestPlatform::SetScrollH(int pos) { scrollH = std::clamp(pos, 0, maxScrollH); }
+void TestPlatform::SetScrollV(int pos) { scrollV = std::clamp(pos, 0, maxScrollV); }
+
+void TestPlatform::Sleep(int ms) {
+  sleeps.push_back(ms);
+  clockMs += ms;
+}
+
+void TestPlatform::ProcessEvents() {
+  ++pumps;
+  if (onProcessEvents) onProcessEvents();
+}
+
+bool TestPlatform::AskYesNo(std::string_view, std::string_view) {
+  if (yesNoAnswers.empty()) return false;
+  bool a = yesNoAnswers.front();
+  yesNoAnswers.pop_front();
+  return a;
+}
+
+void CoreTest::SetUp() {
+  ResetGameState();
+  ScriptedRolls.clear();
+  RollLog = nullptr;
+  SeedRandom(12345);
+  RenderUnits = true;
+  SetPlatform(&plat);
+}
+
+void CoreTest::TearDown() {
+  SetPlatform(nullptr);
+  ScriptedRolls.clear();
+  RollLog = nullptr;
+  ResetGameState();
+}
+
+void CoreTest::ClearMapOf(int xmax, int ymax) {
+  XMAX = xmax;
+  YMAX = ymax;
+  AllocGrid(MAP, xmax, ymax);
+  AllocGrid(UMAP, xmax, ymax);
+  for (int x = 1; x <= xmax; ++x)
+    for (int y = 1; y <= ymax; ++y) MAP[x][y] = 1;
+  TroopsInit();
+  Buildings.Clear();
+  Buildings.SetLength(MaxBuilding + 1);
+}
