@@ -1,7 +1,18 @@
-// Game flow: messages, sound and the spell panel's visibility.
+// Game flow: a new game, messages and sound, the unit information pane, the
+// spell panel's visibility and the game-over summary.
 #include "Game.h"
 
+#include "HexMap.h"
+#include "Movement.h"
 #include "Platform.h"
+#include "UTroops.h"
+
+namespace {
+const std::string CRLF = "\r\n";
+std::string Str(int n) { return std::to_string(n); }
+}  // namespace
+
+// ---- Messages and sound ----------------------------------------------------
 
 void MMES(const std::string& text) { Plat().Log(text); }
 
@@ -9,9 +20,127 @@ void PlayerMessage(const std::string& MyMess) { Plat().SetText("Memo1", MyMess);
 void CombatMessage(const std::string& MyMess) { Plat().SetText("Memo1", MyMess); }
 void OptionsMessage(const std::string& MyMess) { Plat().SetText("OptMemo", MyMess); }
 
+// The switch is read at every request, so unticking it silences the next sound.
 void PlaySoundfileRes(const std::string& MySound) {
   if (Plat().IsChecked("CBSound")) Plat().PlaySound(MySound);
 }
+
+void DashInfo(int x, int y) {
+  Plat().SetText("UnitInfo", "");
+  if (!ValidHex(x, y)) return;
+  std::string s = "Hex:" + Str(x) + ":" + Str(y) + "  " + TerName(x, y);
+  if (const int b = BuildingInHex(x, y); b > 0)
+    s += " HP:" + Str(Buildings[b].MaxHp) + "/" + Str(Buildings[b].Hp);
+  if (const int u = UMAP[x][y]; u > 0) {
+    const TTroop& t = Troops[u];
+    s += CRLF + "Unit:" + Str(u) + " - " + UnitTypeName(u);
+    s += CRLF + "Move:" + Str(t.MoveRate) + "/" + Str(t.MoveLeft);
+    if (t.UnitType == 6) s += "   Mana:" + Str(MyHero.MaxMana) + "/" + Str(MyHero.Mana);
+    s += CRLF + "Hp:" + Str(t.MaxHp) + "/" + Str(t.Hp);
+    s += CRLF + "Attack:" + Str(t.Att);
+    s += CRLF + "Level:" + Str(t.Level) + "  Exp:" + Str(t.Exp);
+  }
+  Plat().SetText("UnitInfo", s);
+}
+
+namespace {
+
+// Combat sounds of units by side, kind of moment and unit type (0 = any type).
+struct THitSound {
+  bool Player;
+  bool Hitting;  // an attack; otherwise a death
+  int UnitType;
+  const char* Sound;
+};
+constexpr THitSound kHitSounds[] = {
+    {true, true, 7, "Arrow"},      {true, true, 1, "Swords"},     {true, true, 2, "Swords"},
+    {true, true, 5, "CavAttack"},  {true, true, 8, "DemonDam"},   {true, true, 6, "ShadowBolt"},
+    {true, false, 8, "DemonDam"},  {true, false, 0, "HumanDeath"}, {false, true, 3, "Swords"},
+    {false, true, 4, "Zombie"},    {false, false, 3, "ZombieInPain"},
+    {false, false, 4, "ZombieInPain"},
+};
+
+}  // namespace
+
+void PlayHitSound(int UType, bool Player, bool DeathRattle, bool Hitting, int Un) {
+  if (UType == 2) {
+    const int type = Buildings[Un].BuildingType;
+    if (type == 1 || type == 2) PlaySoundfileRes("PopCentreDam");
+    else if (type == 3) PlaySoundfileRes("ShrineDam");
+    return;
+  }
+  if (UType != 1 || (!Hitting && !DeathRattle)) return;
+  const int type = Troops[Un].UnitType;
+  for (const THitSound& h : kHitSounds)
+    if (h.Player == Player && h.Hitting == Hitting && (h.UnitType == type || h.UnitType == 0)) {
+      PlaySoundfileRes(h.Sound);
+      return;
+    }
+}
+
+// ---- New game and game end -------------------------------------------------
+
+void LoadScenario(const std::string& /*name: there is one scenario*/) {
+  MyScenario.Name = "Basic Game";
+  MyScenario.TurnLength = 0;
+  MyScenario.SkelsPTurn = 6;
+  MyScenario.ZombsPTurn = 3;
+  MyScenario.StartGold = 10;
+  MyScenario.StartVillages = 8;
+  MyScenario.StartShrines = 3;
+  MyScenario.NumWorkers = 1;
+  MyScenario.StartCav = 3;
+  MyScenario.StartSkel = 10;
+  MyScenario.StartZomb = 0;
+}
+
+std::string TurnLine() { return "Turn " + Str(TurnNumber) + "        Gold:" + Str(GOLD); }
+
+void NewGame() {
+  XMAX = 38;
+  YMAX = 18;
+  AllocGrid(MAP, XMAX, YMAX);
+  AllocGrid(UMAP, XMAX, YMAX);
+  const TPoint size = MapSurfaceSize();
+  Plat().SizeSurface(size.x, size.y);
+  // The old selection's hex may lie outside the fresh grids' contents, but
+  // not outside their bounds: the map size never changes in a new game.
+  if (Uselected > 0 && Uselected < static_cast<int>(Troops.Length())) UnSelectUnit();
+  Uselected = 0;
+  ShowingMoves = false;
+  TroopsInit();
+  LoadScenario("default");
+  MapGen();
+  SetUpStartTroops(1);
+  SetUmap();
+  DrawMap();
+  TurnNumber = 1;
+  GOLD = MyScenario.StartGold;
+  MyGameStats.GameOver = false;
+  Phase = MOVE;
+  Plat().SetText("TurnDisplay", TurnLine());
+  AI_TURN_IN_PROGRESS = false;
+  HideSpellPanel();
+  Plat().SetCursor(0);  // a spell armed in the old game leaves no spell cursor
+  MyGameStats.NumPlayUnitsKilled = 0;
+  MyGameStats.NumAIUnitsKilled = 0;
+  MyGameStats.VP = 0;
+  CntSumUnits = 0;
+}
+
+void GameOver1() {
+  Plat().ShowWindow("Form2");
+  const TGameStats& g = MyGameStats;
+  Plat().SetText("GameOverMemo", g.GameOverReason + CRLF + CRLF +
+                                     "Turn Number: " + Str(TurnNumber) + CRLF +
+                                     "Player Units: " + Str(g.NumPlayUnits) + CRLF +
+                                     "Undead Units: " + Str(g.NumAIUnits) + CRLF +
+                                     "Units killed: " + Str(g.NumPlayUnitsKilled) + CRLF +
+                                     "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
+                                     "Victory Points Earned: " + Str(g.VP) + CRLF);
+}
+
+// ---- Spell panel -----------------------------------------------------------
 
 void BuildSpellPanel() { Plat().SetVisible("PanSpell", true); }
 void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }

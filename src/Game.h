@@ -12,6 +12,16 @@ void PlayerMessage(const std::string& MyMess);
 void CombatMessage(const std::string& MyMess);
 void OptionsMessage(const std::string& MyMess);
 void PlaySoundfileRes(const std::string& MySound);
+void DashInfo(int x, int y);
+void PlayHitSound(int UType, bool Player, bool DeathRattle, bool Hitting, int Un);
+
+// ---- New game and game end -------------------------------------------------
+void LoadScenario(const std::string& name);
+void NewGame();
+// The turn line "Turn N        Gold:G" of the turn display.
+std::string TurnLine();
+// Shows the game-over dialog with the reason and the game's statistics.
+void GameOver1();
 
 // ---- Spell panel -----------------------------------------------------------
 void BuildSpellPanel();

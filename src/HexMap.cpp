@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Game.h"
 #include "MiscFunctions.h"
 #include "UTroops.h"
 
@@ -292,4 +293,122 @@ int BuildNumInHex(const THexNum& Hexnum) {
   for (int b = 1; b <= MaxBuilding; ++b)
     if (Buildings[b].Active && Buildings[b].x == Hexnum.x && Buildings[b].y == Hexnum.y) return b;
   return 0;
+}
+
+// ---- Sprites and scrolling -------------------------------------------------
+
+void AddSprite(const TSprite& MySprite) {
+  for (TSprite& s : Sprites)
+    if (!s.Active) {
+      s = MySprite;
+      return;
+    }
+  MMES("Sprites array full!");
+}
+
+// Frames pile up over each other during a run; only the redraw at the end of
+// a run clears them.
+void UpdateSprites() {
+  ++GblTick;
+  if (GblTick > 4294967293u) GblTick = 1;
+  for (TSprite& s : Sprites) {
+    if (!s.Active || s.TickSpeed == 0 || GblTick % static_cast<Cardinal>(s.TickSpeed.Value()) != 0)
+      continue;
+    Plat().DrawImage(ImageList::AniFlames, s.ImgCount, s.tx, s.ty);
+    ++s.ImgCount;
+    if (s.ImgCount <= s.ImgLast) continue;
+    if (s.Loops == 1) {
+      RenderHex(s.x, s.y);
+      s.Active = false;
+    } else if (s.Loops >= 2) {
+      --s.Loops;
+      s.ImgCount = s.ImgFirst;
+    } else {
+      RenderHex(s.x, s.y);
+      s.ImgCount = s.ImgFirst;
+    }
+  }
+  UpdateDisplay();
+}
+
+bool IsSpriteStillLooping(int FstImage) {
+  for (const TSprite& s : Sprites)
+    if (s.Active && s.ImgFirst == FstImage) return true;
+  return false;
+}
+
+void ShowFlames(const TMHEX& MyMhex) {
+  for (const THexNum& h : MyMhex) {
+    if (h.x <= 0) continue;
+    const TPoint o = HexOrigin(h.x, h.y);
+    TSprite s;
+    s.Active = true;
+    s.ImgFirst = 0;
+    s.ImgLast = 14;
+    s.ImgCount = 0;
+    s.TickSpeed = 1;
+    s.tx = o.x;
+    s.ty = o.y;
+    s.x = h.x;
+    s.y = h.y;
+    s.Loops = 1;
+    AddSprite(s);
+  }
+}
+
+void ShowBolt(int x, int y) {
+  const TPoint o = HexOrigin(x, y);
+  TSprite s;
+  s.Active = true;
+  s.ImgFirst = 20;
+  s.ImgLast = 25;
+  s.ImgCount = 20;
+  s.TickSpeed = 2;
+  s.tx = o.x;
+  s.ty = o.y + 15;
+  s.x = x;
+  s.y = y;
+  s.Loops = 2;
+  AddSprite(s);
+}
+
+// Approaches the margins 5 pixels per pass and axis. A step the view cannot
+// make still counts as a move, so near the border the loop runs all 501 passes.
+int ScrollTo(int x, int y) {
+  const TPoint o = HexOrigin(x, y);
+  int passes = 0;
+  bool moved;
+  do {
+    moved = false;
+    const TPoint view = Plat().ViewSize();
+    if (o.x < Plat().ScrollH() + 100) {
+      Plat().SetScrollH(Plat().ScrollH() - 5);
+      moved = true;
+    }
+    if (o.x > Plat().ScrollH() + view.x - 200) {
+      Plat().SetScrollH(Plat().ScrollH() + 5);
+      moved = true;
+    }
+    if (o.y < Plat().ScrollV() + 100) {
+      Plat().SetScrollV(Plat().ScrollV() - 5);
+      moved = true;
+    }
+    if (o.y > Plat().ScrollV() + view.y - 100) {
+      Plat().SetScrollV(Plat().ScrollV() + 5);
+      moved = true;
+    }
+    UpdateDisplay();
+    Plat().ProcessEvents();
+    ++passes;
+  } while (moved && passes < 501);
+  return passes;
+}
+
+void MyAutoScroll() {
+  const TPoint p = Plat().PointerInView();
+  const TPoint view = Plat().ViewSize();
+  if (view.x - 60 < p.x && p.x < view.x) Plat().SetScrollH(Plat().ScrollH() + 5);
+  if (0 < p.x && p.x < 60) Plat().SetScrollH(Plat().ScrollH() - 5);
+  if (view.y - 60 < p.y && p.y < view.y) Plat().SetScrollV(Plat().ScrollV() + 5);
+  if (0 < p.y && p.y < 60) Plat().SetScrollV(Plat().ScrollV() - 5);
 }

@@ -55,3 +55,13 @@ int BuildNumInHex(const THexNum& Hexnum);
 int HpBarWidth(int Hp, int MaxHp);
 // Size of the map picture for the current XMAX and YMAX.
 TPoint MapSurfaceSize();
+
+// ---- Sprites and scrolling -------------------------------------------------
+void AddSprite(const TSprite& MySprite);
+void UpdateSprites();  // one animation step; Timer1, every 100 ms
+bool IsSpriteStillLooping(int FstImage);
+void ShowFlames(const TMHEX& MyMhex);
+void ShowBolt(int x, int y);
+// Scrolls the view until the hex is inside its margins; returns the passes made.
+int ScrollTo(int x, int y);
+void MyAutoScroll();  // one edge-scrolling step; Timer2, every 15 ms

@@ -168,3 +168,15 @@ void ResetGameState();
 // numbers, buildings on their terrain, the one hero). Returns the empty text
 // when all hold, else a description of the first broken invariant.
 std::string CheckInvariants();
+
+// ---- Handlers the windows forward to (input routing and start-up) -----------
+enum class MouseButton;
+// Start-up of the main window: working folder, Data folder, seeding, first game.
+void FormCreate();
+void MapImageMouseDown(MouseButton Button, int X, int Y);
+void MapImageDblClick();
+void BtnEndTurnClick();
+void BtnNextUnitClick();
+void BtnPrevUnitClick();
+void Timer1Timer();
+void Timer2Timer();

@@ -37,6 +37,79 @@ int MoveCost(int Unum, int x, int y) {
   return MPCost(Troops[Unum].UnitType, x, y);
 }
 
-bool CalcMovesForUnit(int, bool) { return false; }
+namespace {
 
-void ClearShownMoves() {}
+constexpr TColor clCostBack = 0x147814;  // RGB(20, 120, 20)
+constexpr TColor clCostText = 0xFFFFFF;
+
+void ShowCost(int x, int y, int cost) {
+  ShowTextInHex(x, y, 25, 12, 12, std::to_string(cost), clCostBack, clCostText);
+}
+
+// The highest-numbered entry among 1..count whose hex is (x, y), or 0.
+int FindNode(int count, int x, int y) {
+  for (int i = count; i >= 1; --i)
+    if (HexNodes[i].HexNum.x == x && HexNodes[i].HexNum.y == y) return i;
+  return 0;
+}
+
+}  // namespace
+
+// Floods outward in passes; entries added in a pass are first expanded in the
+// next one, and the passes stop when one adds nothing. A hex in an enemy zone
+// costs all remaining points, so nothing continues from it.
+bool CalcMovesForUnit(int Unum, bool Show) {
+  HexNodes = {};
+  const TTroop& unit = Troops[Unum];
+  if (!unit.Active) return false;
+  const int mp = unit.MoveLeft;
+  HexNodes[1].HexNum = UnitsHex(Unum);
+  HexNodes[1].Open = true;
+  int NodeMax = 1;
+
+  for (bool added = true; added;) {
+    added = false;
+    const int n = NodeMax;
+    for (int t = 1; t <= n; ++t) {
+      const TMHEX m = GetMHEX(HexNodes[t].HexNum);
+      for (int i = 1; i <= 6; ++i) {
+        if (m[i].x == 0) continue;
+        const int nx = m[i].x, ny = m[i].y;
+        const int mc = MoveCost(Unum, nx, ny);
+        if (mc <= 0) continue;
+        const int NodePnt = FindNode(NodeMax, nx, ny);
+        const int ZOC = IsHexInZOC(nx, ny, unit.Player);
+        const int cost = HexNodes[t].H + mc;
+        if (NodePnt > 0) {
+          if (cost < HexNodes[NodePnt].H && ZOC == 0) {
+            HexNodes[NodePnt].H = cost;
+            HexNodes[NodePnt].ParNode = t;
+            if (Show && UMAP[nx][ny] == 0) ShowCost(nx, ny, cost);
+          }
+          continue;
+        }
+        // A unit that could reach more than the table holds keeps the first 400.
+        if (cost > mp || NodeMax >= MAXPATHS) continue;
+        ++NodeMax;
+        TPathNode& node = HexNodes[NodeMax];
+        node.HexNum = m[i];
+        node.ParNode = t;
+        node.H = ZOC > 0 ? mp : cost;
+        node.G = 0;
+        node.Open = true;
+        if (UMAP[nx][ny] == 0 && Show) {
+          HighlightHex(nx, ny, 51);
+          ShowCost(nx, ny, node.H);
+        }
+        added = true;
+      }
+    }
+  }
+  return true;
+}
+
+void ClearShownMoves() {
+  if (!ShowingMoves) return;
+  for (const TPathNode& node : HexNodes)
+    if (node.Open) RenderHex(node.HexNum.x, node.HexNum.y);
+}

@@ -2,8 +2,11 @@
 // MyHero.UN and the target list all hold them, so slots are reused, never moved.
 #include "UTroops.h"
 
+#include <vector>
+
 #include "Game.h"
 #include "HexMap.h"
+#include "MiscFunctions.h"
 #include "Movement.h"
 
 const TUnitType UnitTypes[10] = {
@@ -179,3 +182,82 @@ void UnSelectUnit() {
 }
 
 bool IsUnitSummonedType(int U) { return Troops[U].UnitType == 8; }
+
+int IsHexInZOC(int x, int y, bool Player) {
+  const TMHEX m = GetMHEX(XYtoHexNum(x, y));
+  int found = 0;
+  for (int i = 1; i <= 6; ++i) {
+    if (m[i].x == 0) continue;
+    const int u = UMAP[m[i].x][m[i].y];
+    if (u > 0 && Troops[u].Active && Troops[u].Player != Player) found = u;
+  }
+  return found;
+}
+
+namespace {
+
+// Draws hexes until one has neither a unit nor a building; skeletons and
+// zombies may start on any terrain.
+THexNum FreeHexAnywhere() {
+  for (;;) {
+    const int x = DRoll(XMAX);
+    const int y = DRoll(YMAX);
+    if (UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0) return {x, y};
+  }
+}
+
+}  // namespace
+
+void SetUpStartTroops(int ScenarioNum) {
+  if (ScenarioNum == 1) {
+    ClearUmap();
+    for (int x = 1; x <= XMAX; ++x)
+      for (int y = 1; y <= YMAX; ++y) {
+        const int code = TERR(MAP[x][y]);
+        if (code == tcCity) {
+          AddTroop(x, y, 2, "Swordmen");
+        } else if (code == tcVillage) {
+          if (MyScenario.NumWorkers > 0) {
+            AddTroop(x, y, 9, "Workers");
+            --MyScenario.NumWorkers;
+          } else if (DRoll(10) <= 3) {
+            AddTroop(x, y, 7, "Archers");
+          } else {
+            AddTroop(x, y, 1, "Pikemen");
+          }
+        }
+      }
+    InitBuildings();
+
+    // The hero starts on a shrine chosen at random; the list holds at most 21.
+    std::vector<TBuilding> MyShrines;
+    for (int b = 0; b <= MaxBuilding; ++b)
+      if (Buildings[b].BuildingType == 3 && MyShrines.size() < 21) MyShrines.push_back(Buildings[b]);
+    if (!MyShrines.empty()) {
+      const TBuilding& s = MyShrines[DRoll(static_cast<int>(MyShrines.size())) - 1];
+      AddTroop(s.x, s.y, 6, "Oryn");
+    }
+    SetUmap();
+
+    for (int i = 0; i < MyScenario.StartCav; ++i) {
+      int x, y;
+      do {
+        x = DRoll(XMAX - 8) + 4;
+        y = DRoll(YMAX - 8) + 4;
+      } while (!(UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0 && MPCost(5, x, y) > 0));
+      AddTroop(x, y, 5, "Cavalry");
+    }
+    SetUmap();
+
+    // One more of each undead kind than the scenario names, as the game always had.
+    for (int i = 0; i < MyScenario.StartSkel + 1; ++i) {
+      const THexNum h = FreeHexAnywhere();
+      AddTroop(h.x, h.y, 3, "Skels");
+    }
+    for (int i = 0; i < MyScenario.StartZomb + 1; ++i) {
+      const THexNum h = FreeHexAnywhere();
+      AddTroop(h.x, h.y, 4, "Zombies");
+    }
+  }
+  UpdateDisplay();
+}

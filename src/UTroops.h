@@ -35,3 +35,7 @@ std::string BuildTypeName(int u);
 void SelectUnit(int u, int x, int y);
 void UnSelectUnit();
 bool IsUnitSummonedType(int U);
+// Slot of an active unit of the other side than Player next to the hex, or 0.
+int IsHexInZOC(int x, int y, bool Player);
+// Places both sides' starting forces for a scenario and builds the buildings.
+void SetUpStartTroops(int ScenarioNum);
