@@ -1,0 +1,105 @@
+// The unit information pane, the combat sounds, the sound switch and the
+// game-over summary.
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "HexMap.h"
+#include "TestPlatform.h"
+#include "UTroops.h"
+
+namespace {
+
+class Messages : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    ClearMapOf(38, 18);
+  }
+};
+
+TEST_F(Messages, DashInfoTexts) {
+  MAP[6][6] = tcVillage;
+  MAP[8][8] = tcShrine;
+  InitBuildings();
+  Buildings[1].Hp = 9;
+  const int p = AddTroop(6, 6, 1, "Pikemen").ID;
+  Troops[p].MoveLeft = 1;
+  Troops[p].Hp = 4;
+  const int h = AddTroop(8, 8, 6, "Oryn").ID;
+  MyHero.Mana = 2;
+
+  struct Case { int x, y; std::string text; } cases[] = {
+      {3, 4, "Hex:3:4  Clear"},
+      {0, 4, ""},
+      {6, 6, "Hex:6:6  Village HP:15/9\r\nUnit:1 - Pikemen\r\nMove:3/1\r\nHp:10/4\r\nAttack:3\r\n"
+             "Level:1  Exp:0"},
+      {8, 8, "Hex:8:8  Shrine HP:1/1\r\nUnit:2 - Hero\r\nMove:4/4   Mana:4/2\r\nHp:10/10\r\n"
+             "Attack:0\r\nLevel:1  Exp:0"},
+  };
+  EXPECT_EQ(h, 2);
+  for (const Case& c : cases) {
+    plat.texts["UnitInfo"] = "stale";
+    DashInfo(c.x, c.y);
+    EXPECT_EQ(plat.texts["UnitInfo"], c.text);
+  }
+}
+
+TEST_F(Messages, HitSoundTable) {
+  // One unit of each type 1..9, on a row.
+  for (int t = 1; t <= 9; ++t) AddTroop(t, 1, t, "");
+  MAP[2][5] = tcVillage;
+  MAP[3][5] = tcCity;
+  MAP[4][5] = tcShrine;
+  InitBuildings();
+  struct Case { int utype; bool player, death, hitting; int un; const char* sound; } cases[] = {
+      {1, true, false, true, 7, "Arrow"},     {1, true, false, true, 1, "Swords"},
+      {1, true, false, true, 2, "Swords"},    {1, true, false, true, 5, "CavAttack"},
+      {1, true, false, true, 8, "DemonDam"},  {1, true, true, true, 6, "ShadowBolt"},
+      {1, true, false, true, 9, ""},          {1, true, true, false, 8, "DemonDam"},
+      {1, true, true, false, 1, "HumanDeath"}, {1, true, true, false, 6, "HumanDeath"},
+      {1, false, false, true, 3, "Swords"},   {1, false, false, true, 4, "Zombie"},
+      {1, false, true, false, 3, "ZombieInPain"}, {1, false, true, false, 4, "ZombieInPain"},
+      {1, true, false, false, 1, ""},         {1, false, false, false, 3, ""},
+      {2, false, false, false, 1, "PopCentreDam"}, {2, true, true, true, 2, "PopCentreDam"},
+      {2, false, false, false, 3, "ShrineDam"},    {3, true, false, true, 1, ""},
+  };
+  for (const Case& c : cases) {
+    plat.sounds.clear();
+    PlayHitSound(c.utype, c.player, c.death, c.hitting, c.un);
+    const std::vector<std::string> want =
+        *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{};
+    EXPECT_EQ(plat.sounds, want) << c.utype << " " << c.player << c.death << c.hitting << " " << c.un;
+  }
+}
+
+TEST_F(Messages, SoundSwitchIsReadAtEachRequest) {
+  PlaySoundfileRes("Ping");
+  plat.checked["CBSound"] = false;
+  PlaySoundfileRes("Ping");
+  plat.checked["CBSound"] = true;
+  PlaySoundfileRes("TaDa");
+  EXPECT_EQ(plat.sounds, (std::vector<std::string>{"Ping", "TaDa"}));
+}
+
+TEST_F(Messages, PanesReplaceTheirText) {
+  PlayerMessage("one");
+  CombatMessage("two");
+  EXPECT_EQ(plat.texts["Memo1"], "two");
+  OptionsMessage("saved");
+  EXPECT_EQ(plat.texts["OptMemo"], "saved");
+  MMES("nobody sees this");
+  EXPECT_EQ(plat.logs.back(), "nobody sees this");
+  EXPECT_EQ(plat.texts.count("UnitInfo"), 0u);
+}
+
+TEST_F(Messages, GameOverSummary) {
+  TurnNumber = 12;
+  MyGameStats = {false, 14, 22, 5, 31, "Your Hero was slain!", 140};
+  GameOver1();
+  EXPECT_EQ(plat.shownWindows, std::vector<std::string>{"Form2"});
+  EXPECT_EQ(plat.texts["GameOverMemo"],
+            "Your Hero was slain!\r\n\r\nTurn Number: 12\r\nPlayer Units: 14\r\nUndead Units: 22\r\n"
+            "Units killed: 5\r\nUndead Slain: 31\r\n\r\nVictory Points Earned: 140\r\n");
+}
+
+}  // namespace

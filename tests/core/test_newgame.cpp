@@ -1,0 +1,144 @@
+// Starting forces and a new game: what is placed where, what is reset and
+// what carries over from the game before.
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "HexMap.h"
+#include "MiscFunctions.h"
+#include "Movement.h"
+#include "TestPlatform.h"
+#include "UTroops.h"
+
+namespace {
+
+class NewGameTest : public CoreTest {
+ protected:
+  int CountType(int type) {
+    int n = 0;
+    for (int u = 1; u <= MaxUnit; ++u) n += Troops[u].Active && Troops[u].UnitType == type;
+    return n;
+  }
+};
+
+TEST_F(NewGameTest, StartingForcesOverManySeeds) {
+  for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+    SeedRandom(seed);
+    NewGame();
+    ASSERT_EQ(CheckInvariants(), "") << "seed " << seed;
+    EXPECT_EQ(MyScenario.NumWorkers, 0);
+    EXPECT_EQ(CountType(5), 3);
+    EXPECT_EQ(CountType(3), 11);
+    EXPECT_EQ(CountType(4), 1);
+    EXPECT_EQ(CountType(6), 1);
+    EXPECT_EQ(CountType(2), 1);  // the city's swordmen
+    EXPECT_EQ(CountType(9), 1);
+    EXPECT_EQ(CountType(1) + CountType(7), 7);
+
+    // Garrisons: the first village in column order holds the workers.
+    bool firstVillage = true;
+    for (int x = 1; x <= XMAX; ++x)
+      for (int y = 1; y <= YMAX; ++y) {
+        const int code = TERR(MAP[x][y]);
+        const int u = UnumInHex(x, y);
+        if (code == tcVillage) {
+          ASSERT_GT(u, 0);
+          const int t = Troops[u].UnitType;
+          EXPECT_EQ(t, firstVillage ? 9 : t == 7 ? 7 : 1) << "seed " << seed;
+          firstVillage = false;
+        }
+        if (code == tcCity) {
+          EXPECT_EQ(Troops[u].UnitType, 2);
+        }
+      }
+    const TTroop& hero = Troops[MyHero.UN];
+    EXPECT_EQ(TERR(MAP[hero.x][hero.y]), tcShrine);
+    for (int u = 1; u <= MaxUnit; ++u) {
+      const TTroop& t = Troops[u];
+      if (!t.Active) continue;
+      if (t.UnitType == 5) {
+        EXPECT_GE(t.x, 5);
+        EXPECT_LE(t.x, 34);
+        EXPECT_GE(t.y, 5);
+        EXPECT_LE(t.y, 14);
+        EXPECT_GT(MPCost(5, t.x, t.y), 0);
+      }
+      if (t.UnitType == 5 || t.UnitType == 3 || t.UnitType == 4) {
+        EXPECT_EQ(BuildingInHex(t.x, t.y), 0) << "seed " << seed;
+      }
+    }
+  }
+}
+
+TEST_F(NewGameTest, ResetsWhatItMustAndKeepsTheRest) {
+  SeedRandom(3);
+  NewGame();
+  // Dirty the game: a selection with shown moves, a spell armed, kills, turn 7.
+  const int hero = MyHero.UN;
+  SelectUnit(hero, Troops[hero].x, Troops[hero].y);
+  CalcMovesForUnit(hero, true);
+  ShowingMoves = true;
+  Phase = CAST;
+  TurnNumber = 7;
+  GOLD = 55;
+  MyGameStats = {true, 20, 30, 4, 9, "Your Hero was slain!", 77};
+  CntSumUnits = 3;
+  AI_TURN_IN_PROGRESS = true;
+  plat.texts["Memo1"] = "old message";
+  SHOW_HEX_LINES = true;
+  std::vector<std::vector<int>> oldMap(39, std::vector<int>(19));
+  for (int x = 1; x <= 38; ++x)
+    for (int y = 1; y <= 18; ++y) oldMap[x][y] = MAP[x][y];
+
+  NewGame();
+  EXPECT_EQ(Uselected, 0);
+  EXPECT_FALSE(ShowingMoves);
+  EXPECT_EQ(Phase, MOVE);
+  EXPECT_EQ(TurnNumber, 1);
+  EXPECT_EQ(GOLD, 10);
+  EXPECT_EQ(plat.texts["TurnDisplay"], "Turn 1        Gold:10");
+  EXPECT_FALSE(MyGameStats.GameOver);
+  EXPECT_EQ(MyGameStats.VP, 0);
+  EXPECT_EQ(MyGameStats.NumPlayUnitsKilled, 0);
+  EXPECT_EQ(MyGameStats.NumAIUnitsKilled, 0);
+  EXPECT_EQ(MyGameStats.NumPlayUnits, 20);  // recounted by the turn cycle, not here
+  EXPECT_EQ(MyGameStats.NumAIUnits, 30);
+  EXPECT_EQ(CntSumUnits, 0);
+  EXPECT_FALSE(AI_TURN_IN_PROGRESS);
+  EXPECT_FALSE(plat.visible["PanSpell"]);
+  EXPECT_EQ(plat.texts["Memo1"], "old message");
+  EXPECT_TRUE(SHOW_HEX_LINES);
+  EXPECT_EQ(plat.SurfaceWidth(), 2149);
+  EXPECT_EQ(plat.SurfaceHeight(), 1354);
+  EXPECT_EQ(CheckInvariants(), "");
+  int differences = 0;
+  for (int x = 1; x <= 38; ++x)
+    for (int y = 1; y <= 18; ++y) differences += oldMap[x][y] != MAP[x][y];
+  EXPECT_GT(differences, 50);  // consecutive games differ
+}
+
+TEST_F(NewGameTest, OtherScenariosPlaceNothing) {
+  ClearMapOf(38, 18);
+  MAP[10][10] = tcVillage;
+  UMAP[3][3] = 7;
+  SetUpStartTroops(2);
+  EXPECT_EQ(UMAP[3][3], 7);
+  EXPECT_EQ(Buildings[1].Active, false);
+  EXPECT_EQ(plat.presents, 1);
+}
+
+TEST_F(NewGameTest, NoShrineNoHeroAndTheExtraZombie) {
+  ClearMapOf(38, 18);
+  MAP[10][10] = tcVillage;
+  MyScenario.NumWorkers = 0;
+  MyScenario.StartZomb = 0;
+  MyScenario.StartSkel = 0;
+  ScriptedRolls = {3};  // the village's garrison: 3 of 10 -> archers
+  SetUpStartTroops(1);
+  EXPECT_EQ(Troops[UnumInHex(10, 10)].UnitType, 7);
+  EXPECT_EQ(MyHero.HeroType, 0);
+  EXPECT_EQ(CountType(6), 0);
+  EXPECT_EQ(CountType(4), 1);
+  EXPECT_EQ(CountType(3), 1);
+}
+
+}  // namespace
