@@ -1,13 +1,19 @@
-// Program entry: starts the window system and shows the main window.
+// Program entry: starts the window system, creates the main window (which
+// starts the first game and its dialogs) and runs the event loop.
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "TForm1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Oryn");
-  QMainWindow w;
-  w.setWindowTitle("Oryn V1.0");
-  w.setMinimumSize(800, 600);
-  w.showMaximized();
+  QGuiApplication::setDesktopFileName("oryn");
+  TForm1 form;
+  form.StartUp();
+  // Without a window manager (a bare X server) nobody maximises the window:
+  // give it the whole screen first, so it opens full size either way.
+  if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
+  form.showMaximized();
   return QApplication::exec();
 }

@@ -1,0 +1,417 @@
+// The Qt platform: one persistent QPainter on the map surface (a begin/end per
+// call would cost more than most of the draws themselves), image lists cut
+// once from their resource strips, a dirty rectangle so that presenting
+// repaints only what changed and can be seen, and preloaded sound effects.
+#include "QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSoundEffect>
+#include <QTextEdit>
+#include <QThread>
+#include <QUrl>
+
+#include "MapWidget.h"
+#include "QtFonts.h"
+
+Q_LOGGING_CATEGORY(lcCore, "oryn.core", QtWarningMsg)
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// 96 dots per inch, so that point sizes give the same pixels on every screen.
+constexpr int kDotsPerMeter = 3780;
+
+struct ListSource {
+  const char* file;
+  int tile;
+};
+constexpr ListSource kLists[4] = {{":/images/HexImages.png", 72},
+                                  {":/images/UnitImages.png", 72},
+                                  {":/images/MyIcons.png", 60},
+                                  {":/images/AniFlames.png", 72}};
+
+QRect ToQRect(const TRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  LoadImageLists();
+  LoadSounds();
+  fontFamily_ = ResolveFontFamily("Ariel Narrow");
+  ApplyFont();
+}
+
+QtPlatform::~QtPlatform() {
+  if (painter_.isActive()) painter_.end();
+  qDeleteAll(sounds_);
+}
+
+void QtPlatform::LoadImageLists() {
+  for (int l = 0; l < 4; ++l) {
+    const QImage strip = QImage(kLists[l].file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int t = kLists[l].tile;
+    if (strip.isNull()) {
+      qCWarning(lcCore) << "missing picture strip" << kLists[l].file;
+      continue;
+    }
+    for (int x = 0; x + t <= strip.width(); x += t) lists_[l].push_back(strip.copy(x, 0, t, t));
+  }
+  for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)])
+    icons_.push_back(QPixmap::fromImage(img));
+}
+
+void QtPlatform::LoadSounds() {
+  const QStringList files = QDir(":/sounds").entryList({"*.wav"}, QDir::Files);
+  for (const QString& f : files) {
+    auto* effect = new QSoundEffect;
+    effect->setSource(QUrl("qrc:/sounds/" + f));
+    sounds_.insert(QFileInfo(f).completeBaseName().toLower(), effect);
+  }
+}
+
+int QtPlatform::LoadedPictures(ImageList list) const {
+  return static_cast<int>(lists_[static_cast<int>(list)].size());
+}
+
+void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
+  view_ = view;
+  map_ = map;
+  if (map_) map_->SetSurface(&surface_);
+}
+
+void QtPlatform::RegisterControl(const QString& name, QWidget* w) { controls_.insert(name, w); }
+
+QWidget* QtPlatform::Control(std::string_view name) const {
+  const auto it = controls_.constFind(Q(name));
+  if (it == controls_.constEnd() || !*it) {
+    qCDebug(lcCore) << "no control named" << Q(name);
+    return nullptr;
+  }
+  return *it;
+}
+
+void QtPlatform::RegisterCursor(int number, const QCursor& cursor) { cursors_.insert(number, cursor); }
+
+// ---- Map surface -------------------------------------------------------------
+
+void QtPlatform::SizeSurface(int width, int height) {
+  if (painter_.isActive()) painter_.end();
+  surface_ = QImage();
+  if (width > 0 && height > 0) {
+    surface_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    surface_.setDotsPerMeterX(kDotsPerMeter);
+    surface_.setDotsPerMeterY(kDotsPerMeter);
+    surface_.fill(Qt::black);
+    painter_.begin(&surface_);
+    painter_.setFont(font_);
+  }
+  dirty_ = surface_.rect();
+  if (map_) {
+    map_->SetSurface(&surface_);
+    map_->setFixedSize(std::max(width, 0), std::max(height, 0));
+  }
+  if (onSurfaceResized) onSurfaceResized();
+}
+
+void QtPlatform::Damage(const QRect& r) { dirty_ |= r & surface_.rect(); }
+
+void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
+  const auto& pics = lists_[static_cast<int>(list)];
+  if (!painter_.isActive() || index < 0 || index >= pics.size()) return;
+  const QImage& img = pics[index];
+  painter_.drawImage(QPoint(x, y), img);
+  Damage(QRect(QPoint(x, y), img.size()));
+}
+
+void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
+  const QRect q = ToQRect(r);
+  if (!painter_.isActive() || q.isEmpty()) return;
+  painter_.fillRect(q, ToQColor(bgr));
+  Damage(q);
+}
+
+// A one-pixel border just inside the rectangle, drawn as four fills so that
+// no pen geometry can put it a pixel off.
+void QtPlatform::FrameRect(const TRect& r, std::uint32_t bgr) {
+  const QRect q = ToQRect(r);
+  if (!painter_.isActive() || q.isEmpty()) return;
+  const QColor c = ToQColor(bgr);
+  painter_.fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+  painter_.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+  painter_.fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+  painter_.fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
+  Damage(q);
+}
+
+void QtPlatform::ApplyFont() {
+  font_ = QFont();
+  if (!fontFamily_.isEmpty()) font_.setFamily(fontFamily_);
+  font_.setPointSize(std::max(fontSize_, 1));
+  font_.setBold(fontBold_);
+  if (painter_.isActive()) painter_.setFont(font_);
+}
+
+void QtPlatform::SetFont(std::string_view name, int size, std::uint32_t bgr, bool bold) {
+  fontFamily_ = ResolveFontFamily(Q(name));
+  fontSize_ = size;
+  fontBold_ = bold;
+  fontColor_ = ToQColor(bgr);
+  ApplyFont();
+}
+
+void QtPlatform::SetFontSize(int size) {
+  fontSize_ = size;
+  ApplyFont();
+}
+
+void QtPlatform::SetFontColor(std::uint32_t bgr) { fontColor_ = ToQColor(bgr); }
+
+void QtPlatform::SetFontBold(bool bold) {
+  fontBold_ = bold;
+  ApplyFont();
+}
+
+void QtPlatform::TextOut(int x, int y, std::string_view text, std::optional<std::uint32_t> bgr) {
+  if (!painter_.isActive()) return;
+  const QString s = Q(text);
+  const QFontMetrics fm = painter_.fontMetrics();
+  const QRect extent(x, y, fm.horizontalAdvance(s), fm.height());
+  if (bgr) painter_.fillRect(extent, ToQColor(*bgr));
+  painter_.setPen(fontColor_);
+  painter_.drawText(x, y + fm.ascent(), s);
+  Damage(extent.adjusted(-2, 0, 2, 0));  // glyphs may overhang their advance a little
+}
+
+TPoint QtPlatform::TextExtent(std::string_view text) {
+  const QString s = Q(text);
+  const QFontMetrics fm = painter_.isActive() ? painter_.fontMetrics() : QFontMetrics(font_);
+  return {fm.horizontalAdvance(s), fm.height()};
+}
+
+void QtPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint32_t shadow,
+                                  int opacity) {
+  if (!painter_.isActive()) return;
+  const QString s = Q(text);
+  const QFontMetrics fm = painter_.fontMetrics();
+  QImage plate(fm.horizontalAdvance(s) + 1, fm.height() + 1, QImage::Format_ARGB32_Premultiplied);
+  plate.setDotsPerMeterX(kDotsPerMeter);
+  plate.setDotsPerMeterY(kDotsPerMeter);
+  plate.fill(Qt::black);  // opaque: the plate darkens the map under the text
+  {
+    QPainter pp(&plate);
+    pp.setFont(font_);
+    pp.setPen(ToQColor(shadow));
+    pp.drawText(1, 1 + fm.ascent(), s);
+    pp.drawText(1, fm.ascent(), s);
+  }
+  painter_.setOpacity(std::clamp(opacity, 0, 255) / 255.0);
+  painter_.drawImage(QPoint(x, y), plate);
+  painter_.setOpacity(1.0);
+  Damage(QRect(QPoint(x, y), plate.size()));
+}
+
+void QtPlatform::UpdateDisplay() {
+  if (dirty_.isEmpty()) return;
+  QRect r = dirty_;
+  dirty_ = QRect();
+  if (!map_ || !view_ || !map_->isVisible()) return;
+  const QWidget* vp = view_->viewport();
+  const QRect visible = QRect(map_->mapFrom(vp, QPoint(0, 0)), vp->size()) & map_->rect();
+  r &= visible;
+  if (!r.isEmpty()) map_->repaint(r);
+}
+
+// ---- Controls ------------------------------------------------------------------
+
+void QtPlatform::SetText(std::string_view control, std::string_view text) {
+  QWidget* w = Control(control);
+  if (!w) return;
+  QString t = Q(text);
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    e->setPlainText(t.replace("\r\n", "\n"));
+  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    e->setPlainText(t.replace("\r\n", "\n"));
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(t);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(t);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(t);
+  } else {
+    w->setWindowTitle(t);
+  }
+}
+
+std::string QtPlatform::GetText(std::string_view control) {
+  QWidget* w = Control(control);
+  if (!w) return {};
+  QString t;
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    t = e->toPlainText().replace("\n", "\r\n");
+  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    t = e->toPlainText().replace("\n", "\r\n");
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    t = e->text();
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    t = l->text();
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    t = b->text();
+  } else {
+    t = w->windowTitle();
+  }
+  return t.toStdString();
+}
+
+void QtPlatform::SetVisible(std::string_view control, bool visible) {
+  if (QWidget* w = Control(control)) {
+    w->setVisible(visible);
+    if (visible) w->raise();
+  }
+}
+
+void QtPlatform::SetEnabled(std::string_view control, bool enabled) {
+  if (QWidget* w = Control(control)) w->setEnabled(enabled);
+}
+
+void QtPlatform::BringToFront(std::string_view control) {
+  if (QWidget* w = Control(control)) w->raise();
+}
+
+bool QtPlatform::IsChecked(std::string_view control) {
+  auto* b = qobject_cast<QAbstractButton*>(Control(control));
+  return b && b->isChecked();
+}
+
+int QtPlatform::TrackBarPosition(std::string_view control) {
+  auto* s = qobject_cast<QAbstractSlider*>(Control(control));
+  return s ? s->value() : 0;
+}
+
+void QtPlatform::SetButtonIcon(std::string_view control, int icon) {
+  auto* b = qobject_cast<QAbstractButton*>(Control(control));
+  if (!b) return;
+  if (icon >= 0 && icon < icons_.size()) {
+    b->setIcon(QIcon(icons_[icon]));
+    b->setIconSize(icons_[icon].size());
+  } else {
+    b->setIcon(QIcon());
+  }
+}
+
+void QtPlatform::ShowWindow(std::string_view window) {
+  QWidget* w = Control(window);
+  if (!w) return;
+  w->show();
+  w->raise();
+  if (w->isWindow()) w->activateWindow();
+}
+
+// ---- Scrolling view --------------------------------------------------------------
+
+int QtPlatform::ScrollH() { return view_ ? view_->horizontalScrollBar()->value() : 0; }
+int QtPlatform::ScrollV() { return view_ ? view_->verticalScrollBar()->value() : 0; }
+void QtPlatform::SetScrollH(int pos) {
+  if (view_) view_->horizontalScrollBar()->setValue(pos);  // QScrollBar clamps
+}
+void QtPlatform::SetScrollV(int pos) {
+  if (view_) view_->verticalScrollBar()->setValue(pos);
+}
+TPoint QtPlatform::ViewSize() { return view_ ? TPoint{view_->width(), view_->height()} : TPoint{}; }
+
+void QtPlatform::ScrollLine(bool up) {
+  if (view_)
+    view_->verticalScrollBar()->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+}
+
+TPoint QtPlatform::PointerInView() {
+  if (!view_) return {-1, -1};
+  const QPoint p = view_->mapFromGlobal(QCursor::pos());
+  return {p.x(), p.y()};
+}
+
+TPoint QtPlatform::PointerOnMap() {
+  if (!map_) return {-1, -1};
+  const QPoint p = map_->mapFromGlobal(QCursor::pos());
+  return {p.x(), p.y()};
+}
+
+void QtPlatform::SetCursor(int cursor) {
+  if (!map_) return;
+  const auto it = cursors_.constFind(cursor);
+  if (cursor == 0 || it == cursors_.constEnd())
+    map_->unsetCursor();
+  else
+    map_->setCursor(*it);
+}
+
+// ---- Time, dialogs, sound, program --------------------------------------------------
+
+void QtPlatform::Sleep(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
+
+bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {
+  if (askHook) return askHook(Q(title), Q(question));
+  return QMessageBox::question(dialogParent_, Q(title), Q(question),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+// The game writes filters as "Description|*.ext|..." pairs.
+std::string QtPlatform::FileDialog(bool save, const std::string& folder, std::string_view filter,
+                                   std::string_view ext) {
+  const QStringList parts = Q(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  if (filters.isEmpty() && !filter.empty()) filters << Q(filter);
+  QFileDialog dlg(dialogParent_, save ? "Save Game" : "Load Game", Q(folder));
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself
+  dlg.setNameFilters(filters);
+  dlg.setDefaultSuffix(Q(ext).remove(0, ext.starts_with('.') ? 1 : 0));
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().first().toStdString();
+}
+
+std::string QtPlatform::OpenFileDialog(const std::string& folder, std::string_view filter,
+                                       std::string_view ext) {
+  return FileDialog(false, folder, filter, ext);
+}
+
+std::string QtPlatform::SaveFileDialog(const std::string& folder, std::string_view filter,
+                                       std::string_view ext) {
+  return FileDialog(true, folder, filter, ext);
+}
+
+// Never waits: without a sound server an effect may report playing forever.
+void QtPlatform::PlaySound(std::string_view name) {
+  const auto it = sounds_.constFind(Q(name).toLower());
+  if (it == sounds_.constEnd()) return;
+  if (playing_) playing_->stop();
+  playing_ = *it;
+  playing_->play();
+}
+
+void QtPlatform::Quit() { QCoreApplication::quit(); }
+
+void QtPlatform::Log(std::string_view text) { qCDebug(lcCore).noquote() << Q(text); }

@@ -1,0 +1,126 @@
+// The Qt implementation of everything the game core asks of the outside
+// world: the map surface as a QImage, the windows' controls by designer
+// name, the scrolling view, pauses, dialogs and sound.
+#pragma once
+
+#include <QCursor>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+#include "Platform.h"
+
+class MapWidget;
+class QScrollArea;
+class QSoundEffect;
+class QWidget;
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // ---- Wiring, done by the windows ----
+  void SetView(QScrollArea* view, MapWidget* map);
+  void RegisterControl(const QString& name, QWidget* w);
+  QWidget* Control(std::string_view name) const;
+  void RegisterCursor(int number, const QCursor& cursor);
+  void SetDialogParent(QWidget* w) { dialogParent_ = w; }
+  // Called after the surface changed size, so the window can fit the view.
+  std::function<void()> onSurfaceResized;
+  // Lets a test answer the yes/no question; unset asks the player.
+  std::function<bool(const QString&, const QString&)> askHook;
+
+  const QImage& Surface() const { return surface_; }
+  // The part of the surface drawn since the last present.
+  QRect DirtyRect() const { return dirty_; }
+  int LoadedPictures(ImageList list) const;
+  int LoadedSounds() const { return static_cast<int>(sounds_.size()); }
+
+  // ---- Map surface ----
+  void SizeSurface(int width, int height) override;
+  int SurfaceWidth() const override { return surface_.width(); }
+  int SurfaceHeight() const override { return surface_.height(); }
+  void DrawImage(ImageList list, int index, int x, int y) override;
+  void FillRect(const TRect& r, std::uint32_t bgr) override;
+  void FrameRect(const TRect& r, std::uint32_t bgr) override;
+  void SetFont(std::string_view name, int size, std::uint32_t bgr, bool bold) override;
+  void SetFontSize(int size) override;
+  void SetFontColor(std::uint32_t bgr) override;
+  void SetFontBold(bool bold) override;
+  void TextOut(int x, int y, std::string_view text, std::optional<std::uint32_t> bgr) override;
+  TPoint TextExtent(std::string_view text) override;
+  void BlendShadowPlate(int x, int y, std::string_view text, std::uint32_t shadow,
+                        int opacity) override;
+  void UpdateDisplay() override;
+
+  // ---- Controls ----
+  void SetText(std::string_view control, std::string_view text) override;
+  std::string GetText(std::string_view control) override;
+  void SetVisible(std::string_view control, bool visible) override;
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void BringToFront(std::string_view control) override;
+  bool IsChecked(std::string_view control) override;
+  int TrackBarPosition(std::string_view control) override;
+  void SetButtonIcon(std::string_view control, int icon) override;
+  void ShowWindow(std::string_view window) override;
+
+  // ---- Scrolling view ----
+  int ScrollH() override;
+  int ScrollV() override;
+  void SetScrollH(int pos) override;
+  void SetScrollV(int pos) override;
+  TPoint ViewSize() override;
+  void ScrollLine(bool up) override;
+  TPoint PointerInView() override;
+  TPoint PointerOnMap() override;
+  void SetCursor(int cursor) override;
+
+  // ---- Time, dialogs, sound, program ----
+  void Sleep(int ms) override;
+  void ProcessEvents() override;
+  bool AskYesNo(std::string_view title, std::string_view question) override;
+  std::string OpenFileDialog(const std::string& folder, std::string_view filter,
+                             std::string_view ext) override;
+  std::string SaveFileDialog(const std::string& folder, std::string_view filter,
+                             std::string_view ext) override;
+  void PlaySound(std::string_view name) override;
+  void Quit() override;
+  void Log(std::string_view text) override;
+
+  static QColor ToQColor(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  }
+
+ private:
+  void LoadImageLists();
+  void LoadSounds();
+  void ApplyFont();
+  void Damage(const QRect& r);
+  std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
+                         std::string_view ext);
+
+  QImage surface_;
+  QPainter painter_;  // stays active on surface_ while it exists
+  QRect dirty_;
+  QVector<QImage> lists_[4];
+  QVector<QPixmap> icons_;  // MyIcons as button faces
+
+  QString fontFamily_;
+  int fontSize_ = 8;
+  bool fontBold_ = false;
+  QColor fontColor_ = Qt::black;
+  QFont font_;
+
+  QPointer<QScrollArea> view_;
+  QPointer<MapWidget> map_;
+  QPointer<QWidget> dialogParent_;
+  QHash<QString, QPointer<QWidget>> controls_;
+  QHash<int, QCursor> cursors_;
+  QHash<QString, QSoundEffect*> sounds_;  // by lower-case name
+  QSoundEffect* playing_ = nullptr;
+};

@@ -1,0 +1,75 @@
+// The main window: the scrolling map view on the left, the panes, spell panel
+// and turn buttons in a column anchored to the right edge, the two timers,
+// and the wiring of every event to the game core through the guard.
+#pragma once
+
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+#include "QtPlatform.h"
+
+class MapWidget;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class TForm2;
+class TForm3;
+
+class TForm1 : public QWidget {
+ public:
+  // The designed client width: right-anchored controls keep their distance
+  // to this edge.
+  static constexpr int kDesignWidth = 1172;
+  static constexpr int kDesignHeight = 1120;
+
+  TForm1();
+  ~TForm1() override;
+
+  // Start-up: maximise, start the first game, register the cursor, create the
+  // options and game-over dialogs and start the timers. The caller shows the
+  // window afterwards.
+  void StartUp();
+
+  void MyNewResize();
+  // Returns whether the wheel was handled (the pointer is over the view).
+  bool FormMouseWheel(const QPoint& globalPos, int delta);
+
+  QtPlatform& Platform() { return *plat_; }
+  TForm2* Form2 = nullptr;
+  TForm3* Form3 = nullptr;
+
+  QPushButton* BtnOptions;
+  QLineEdit* TurnDisplay;
+  QScrollArea* ScrollBox1;
+  MapWidget* MapImage;
+  QPlainTextEdit* UnitInfo;
+  QPlainTextEdit* Memo1;
+  QFrame* PanSpell;
+  QPushButton* BtnPrevUnit;
+  QPushButton* BtnEndTurn;
+  QPushButton* BtnNextUnit;
+  QFrame* PanProd;
+  QTimer* Timer1;
+  QTimer* Timer2;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Anchor {
+    QWidget* w;
+    int fromRight;  // designed distance of the left edge to the client's right edge
+  };
+  template <typename W>
+  W* Place(W* w, const char* name, int x, int y, int width, int height, bool right);
+  void DumpFirstUnit();
+
+  std::unique_ptr<QtPlatform> plat_;
+  QWidget* mapHolder_;  // the scroll area's content: the map at 3,3
+  QVector<Anchor> anchors_;
+};

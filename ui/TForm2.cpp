@@ -1,0 +1,69 @@
+// The game-over dialog: fixed size, silver, on top and centred on the main
+// window each time it is shown.
+#include "TForm2.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "Game.h"
+#include "Guard.h"
+#include "Platform.h"
+#include "QtFonts.h"
+#include "QtPlatform.h"
+
+TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowStaysOnTopHint) {
+  setObjectName("Form2");
+  setWindowTitle("Game Over");
+  setFixedSize(579, 325);
+  setFont(UiFont(11));
+  QPalette pal = palette();
+  const QColor silver(192, 192, 192);
+  pal.setColor(QPalette::Window, silver);
+  pal.setColor(QPalette::Base, silver);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Label1 = new QLabel("GAME OVER!", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(152, 8, 246, 52);
+  Label1->setFont(UiFont(43));
+
+  GameOverMemo = new QPlainTextEdit(this);
+  GameOverMemo->setObjectName("GameOverMemo");
+  GameOverMemo->setGeometry(8, 80, 545, 185);
+  GameOverMemo->setFont(UiFont(16));
+  GameOverMemo->setFrameShape(QFrame::NoFrame);
+
+  Button1 = new QPushButton("New Game", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(8, 280, 185, 41);
+  Button1->setFont(UiFont(27));
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Button2 = new QPushButton("Rage Quit", this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(368, 280, 185, 41);
+  Button2->setFont(UiFont(27));
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  plat.RegisterControl("Form2", this);
+  plat.RegisterControl("GameOverMemo", GameOverMemo);
+}
+
+void TForm2::Button1Click() {
+  hide();
+  Guarded([] { NewGame(); });
+}
+
+void TForm2::Button2Click() { Plat().Quit(); }
+
+void TForm2::showEvent(QShowEvent* event) {
+  if (QWidget* main = parentWidget()) {
+    const QRect g = main->frameGeometry();
+    move(g.center() - QPoint(width() / 2, height() / 2));
+  }
+  QWidget::showEvent(event);
+}

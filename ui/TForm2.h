@@ -1,0 +1,26 @@
+// The game-over dialog: shown without waiting when a game is lost, it offers
+// a new game or quitting.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QtPlatform;
+
+class TForm2 : public QWidget {
+ public:
+  TForm2(QWidget* mainWindow, QtPlatform& plat);
+
+  QLabel* Label1;
+  QPlainTextEdit* GameOverMemo;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+  void Button1Click();
+  void Button2Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
