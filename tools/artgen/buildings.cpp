@@ -237,10 +237,33 @@ QImage cityTile(bool ruined) {
     QPainter p(&img);
     prepare(p);
     Rng rng(821);
-    // Paved square inside the walls.
+    // Cobbled square inside the walls; the ruin's is cracked and sooty.
     p.setPen(Qt::NoPen);
-    p.setBrush(ruined ? QColor(96, 88, 76) : QColor(166, 152, 124));
+    const QColor paving = ruined ? QColor(128, 116, 98) : QColor(170, 156, 126);
+    p.setBrush(roundBrush(paving, QPointF(36, 40), 26, 1.1, 0.8));
     p.drawEllipse(QPointF(36, 40), 26, 20);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF c(36 + rng.range(-22, 22), 40 + rng.range(-16, 16));
+        p.setBrush(withAlpha(scaled(paving, rng.range(0.75, 1.2)), 150));
+        p.drawEllipse(c, 1.3, 0.9);
+    }
+    if (ruined) {
+        for (int i = 0; i < 12; ++i) {
+            const QPointF c(36 + rng.range(-20, 20), 40 + rng.range(-14, 14));
+            const double r = rng.range(4, 9);
+            QRadialGradient g(c, r);
+            g.setColorAt(0, QColor(30, 24, 18, 160));
+            g.setColorAt(1, QColor(30, 24, 18, 0));
+            p.setBrush(g);
+            p.drawEllipse(c, r, r);
+        }
+        p.setPen(QPen(QColor(50, 42, 34, 160), 0.8));
+        for (int i = 0; i < 5; ++i) {
+            const QPointF a(36 + rng.range(-18, 18), 40 + rng.range(-12, 12));
+            p.drawLine(a, a + QPointF(rng.range(-6, 6), rng.range(-3, 3)));
+        }
+        p.setPen(Qt::NoPen);
+    }
     // Back wall, houses, keep, front wall: drawn back to front.
     const QPointF tl(14, 26), tr(58, 26), bl(12, 60), br(60, 60);
     wallRun(p, tl, tr, 8, ruined, rng);

@@ -85,7 +85,12 @@ QImage flameFrame(int frame) {
         // The fireball's impact flash.
         glowBall(p, QPointF(36, 44), 10 + frame * 10, QColor(255, 250, 210, 255), QColor(255, 140, 30, 0));
     }
-    glowBall(p, QPointF(36, 50), 14 + 16 * grow, QColor(255, 150, 40, 150), QColor(200, 50, 10, 0));
+    // Glow under the fire, kept well inside the hexagon so its edge never shows.
+    p.save();
+    p.translate(36, 50);
+    p.scale(1.0, 0.7);
+    glowBall(p, QPointF(0, 0), 12 + 18 * grow, QColor(255, 150, 40, 150), QColor(200, 50, 10, 0));
+    p.restore();
 
     Rng rng(1400);  // same tongues in every frame, so the fire flickers rather than jumps
     struct Tongue { double x, y, w, h, phase; };
@@ -93,7 +98,7 @@ QImage flameFrame(int frame) {
     for (int i = 0; i < 11; ++i) {
         const double x = 14 + i * 4.4 + rng.range(-2, 2);
         const double y = 62 - std::abs(x - 36) * 0.35 + rng.range(-2, 2);
-        tongues.push_back({x, y, rng.range(8, 13), rng.range(30, 52) * (1.0 - std::abs(x - 36) / 60.0),
+        tongues.push_back({x, y, rng.range(8, 13), rng.range(36, 58) * (1.0 - std::abs(x - 36) / 60.0),
                            rng.range(0, 6.28)});
     }
     for (int heat = 0; heat < 3; ++heat)
@@ -134,38 +139,40 @@ QImage boltFrame(int frame) {
     // The game draws these 15 pixels below the hex's origin; the strike point
     // sits over the middle of a unit on the hex.
     const int dy = 15;
-    const QPointF strike(36, 30);
+    const QPointF strike(36, 28);
     QImage img = blankImage(kCell, kCell);
     QPainter p(&img);
     prepare(p);
     Rng rng(2000 + uint64_t(frame));
-    const QPointF from(30, -2);
+    const QPointF from(28, -2);
     if (frame == 0) {
-        boltStroke(p, zigzag(from, from + (strike - from) * 0.6, 5, 3.5, rng), 1.4);
+        // The bolt forking down out of the dark.
+        boltStroke(p, zigzag(from, from + (strike - from) * 0.7, 6, 3.5, rng), 2.0);
+        boltStroke(p, zigzag(QPointF(30, 6), QPointF(20, 16), 3, 2.0, rng), 1.0);
     } else if (frame == 1) {
-        boltStroke(p, zigzag(from, strike, 7, 4.0, rng), 2.0);
-        Rng branch(2100);
-        boltStroke(p, zigzag(QPointF(31, 10), QPointF(20, 22), 4, 2.0, branch), 1.0);
-        glowBall(p, strike, 8, QColor(220, 190, 255, 230), QColor(120, 40, 220, 0));
+        boltStroke(p, zigzag(from, strike, 8, 4.0, rng), 2.8);
+        boltStroke(p, zigzag(QPointF(31, 8), QPointF(46, 20), 4, 2.0, rng), 1.2);
+        glowBall(p, strike, 12, QColor(230, 200, 255, 240), QColor(120, 40, 220, 0));
     } else {
-        // Impact: a growing sphere of darkness with a violet rim and crackling
-        // tendrils, turning into drifting shadow.
-        const double r = 6 + (frame - 2) * 5.0;
-        glowBall(p, strike, r + 6, QColor(120, 40, 220, 170), QColor(90, 20, 180, 0));
+        // Impact: a sphere of darkness swelling from the strike point, ringed
+        // by violet light and crackling arcs, at last breaking into shadow.
+        const double r = 7 + (frame - 2) * 4.5;
+        glowBall(p, strike, r + 8, QColor(140, 60, 240, 190), QColor(90, 20, 180, 0));
         if (frame < 5) {
-            glowBall(p, strike, r, QColor(10, 0, 18, 255), QColor(60, 10, 110, 200));
-            for (int i = 0; i < 7; ++i) {
-                const double a = rng.range(0, 2 * M_PI);
-                const QPointF end = strike + QPointF(std::cos(a), std::sin(a) * 0.8) * (r + rng.range(4, 9));
-                boltStroke(p, zigzag(strike, end, 3, 2.0, rng), 0.9);
+            glowBall(p, strike, r, QColor(8, 0, 14, 255), QColor(50, 8, 90, 230));
+            for (int i = 0; i < 9; ++i) {
+                const double a = i * 2 * M_PI / 9 + rng.range(-0.3, 0.3);
+                const QPointF start = strike + QPointF(std::cos(a), std::sin(a) * 0.8) * r * 0.8;
+                const QPointF end = strike + QPointF(std::cos(a), std::sin(a) * 0.8) * (r + rng.range(5, 10));
+                boltStroke(p, zigzag(start, end, 3, 1.5, rng), 0.7);
             }
         } else {
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4 + rng.range(-0.3, 0.3);
-                const QPointF c = strike + QPointF(std::cos(a), std::sin(a) * 0.7) * r * 0.7;
-                glowBall(p, c, rng.range(5, 8), QColor(30, 6, 50, 200), QColor(30, 6, 50, 0));
+            for (int i = 0; i < 10; ++i) {
+                const double a = i * M_PI / 5 + rng.range(-0.3, 0.3);
+                const QPointF c = strike + QPointF(std::cos(a), std::sin(a) * 0.7) * r * 0.75;
+                glowBall(p, c, rng.range(6, 9), QColor(24, 4, 40, 220), QColor(24, 4, 40, 0));
             }
-            glowBall(p, strike, r * 0.6, QColor(16, 2, 28, 230), QColor(40, 8, 70, 0));
+            glowBall(p, strike, r * 0.7, QColor(12, 0, 22, 240), QColor(40, 8, 70, 0));
         }
     }
     p.end();

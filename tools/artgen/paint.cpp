@@ -151,6 +151,26 @@ void paintGround(QImage& img, const Ground& g) {
     }
 }
 
+void reliefShade(QImage& img, const std::function<double(double, double)>& height, const QColor& top,
+                 double topHeight) {
+    const double lx = -0.55, ly = -0.65, lz = 0.75;
+    const double norm = std::sqrt(lx * lx + ly * ly + lz * lz);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const double h = height(x, y);
+            const double gx = (height(x + 1, y) - height(x - 1, y)) / 2;
+            const double gy = (height(x, y + 1) - height(x, y - 1)) / 2;
+            const double nl = std::sqrt(gx * gx + gy * gy + 1);
+            const double lambert = (-gx * lx - gy * ly + lz) / (nl * norm);
+            const double f = std::clamp(0.35 + 0.65 * lambert / (lz / norm), 0.6, 1.3);
+            QColor c = mix(QColor::fromRgb(line[x]), top, std::clamp(h / topHeight, 0.0, 1.0) * 0.45);
+            c = scaled(c, f);
+            line[x] = qRgba(c.red(), c.green(), c.blue(), 255);
+        }
+    }
+}
+
 void finishTile(QImage& img) {
     for (int y = 0; y < kCell; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));

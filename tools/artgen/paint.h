@@ -68,6 +68,12 @@ struct Ground {
 };
 void paintGround(QImage& img, const Ground& g);
 
+// Relief shading of a height field, light from the upper left: multiplies
+// the image by the light falling on each slope and tints high ground
+// towards `top` (full tint at `topHeight`).
+void reliefShade(QImage& img, const std::function<double(double, double)>& height, const QColor& top,
+                 double topHeight);
+
 // Finishes a terrain, building or ruin tile: light from the upper left, a
 // darker rim so neighbouring tiles read as separate hexes, then the hard
 // hexagon alpha (255 inside, 0 outside).

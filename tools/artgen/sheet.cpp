@@ -144,7 +144,7 @@ bool writeSampleMap(const QString& assetsDir, const QString& outPng) {
     const Unit placed[] = {
         {3, 4, 1, 10, 10, true, false}, {4, 4, 2, 7, 10, true, false},  {5, 3, 7, 3, 10, true, true},
         {6, 4, 6, 12, 12, true, false}, {7, 4, 5, 20, 20, true, false}, {3, 5, 9, 1, 2, true, true},
-        {8, 6, 8, 9, 15, true, false},  {11, 3, 3, 4, 6, false, false}, {12, 4, 4, 8, 8, false, false},
+        {7, 6, 8, 9, 15, true, false},  {11, 3, 3, 4, 6, false, false}, {12, 4, 4, 8, 8, false, false},
         {11, 5, 3, 6, 6, false, false}, {13, 6, 4, 2, 8, false, false},
     };
     for (const Unit& u : placed) {

@@ -58,45 +58,6 @@ void flower(QPainter& p, QPointF c, const QColor& petal) {
     p.restore();
 }
 
-// Mound of a hill: a rounded bump standing on its base line, lit from the left.
-void hillMound(QPainter& p, QPointF base, double w, double h, const QColor& col, Rng& rng) {
-    QPainterPath mound;
-    mound.moveTo(base.x() - w / 2, base.y());
-    mound.cubicTo(base.x() - w * 0.38, base.y() - h * 0.95, base.x() + w * 0.18, base.y() - h * 1.1,
-                  base.x() + w / 2, base.y());
-    mound.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    // Cast shadow to the lower right.
-    p.setBrush(QColor(20, 30, 10, 70));
-    p.drawEllipse(QPointF(base.x() + w * 0.12, base.y() + 1), w * 0.52, h * 0.16 + 1.5);
-    QLinearGradient g(QPointF(base.x() - w / 2, base.y() - h), QPointF(base.x() + w / 2, base.y()));
-    g.setColorAt(0.0, scaled(col, 1.35));
-    g.setColorAt(0.5, col);
-    g.setColorAt(1.0, scaled(col, 0.62));
-    p.setBrush(g);
-    p.drawPath(mound);
-    // Grass strokes following the slope give the mound some relief.
-    p.setClipPath(mound);
-    for (int i = 0; i < 5; ++i) {
-        const double t = 0.25 + 0.15 * i;
-        QPainterPath arc;
-        const double y = base.y() - h * (1.0 - t) * 0.9;
-        arc.moveTo(base.x() - w * 0.5 * t, y + h * 0.25);
-        arc.quadTo(base.x() - w * 0.05, y - h * 0.05, base.x() + w * 0.5 * t, y + h * 0.3);
-        p.setPen(QPen(withAlpha(scaled(col, 0.72), 70), 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arc);
-    }
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 8; ++i) {
-        const QPointF d(base.x() + rng.range(-w * 0.35, w * 0.3), base.y() - rng.range(h * 0.15, h * 0.8));
-        p.setBrush(withAlpha(scaled(col, rng.range(0.8, 1.25)), 90));
-        p.drawEllipse(d, rng.range(1.5, 3.0), rng.range(1.0, 2.0));
-    }
-    p.restore();
-}
-
 // A rocky peak: lit west face, shaded east face, a snow cap and scree.
 void peak(QPainter& p, QPointF base, double w, double h, Rng& rng) {
     const QPointF top(base.x() + rng.range(-w * 0.08, w * 0.08), base.y() - h);
@@ -151,12 +112,24 @@ void peak(QPainter& p, QPointF base, double w, double h, Rng& rng) {
     p.setBrush(gs);
     p.drawPath(snow);
 
-    // Cracks in the rock.
-    p.setPen(QPen(QColor(60, 54, 48, 150), 0.9));
-    for (int i = 0; i < 4; ++i) {
-        const double t = rng.range(0.35, 0.85);
-        const QPointF a(base.x() + rng.range(-w * 0.3, w * 0.3) * t, base.y() - h * (1 - t));
-        p.drawLine(a, a + QPointF(rng.range(-3, 3), rng.range(3, 7)));
+    // Rock strata and gullies running down both faces.
+    p.setClipPath(lit.united(dark));
+    for (int i = 0; i < 26; ++i) {
+        const double t = rng.range(0.3, 1.0);  // 0 at the summit, 1 at the foot
+        const double side = rng.range(-1.0, 1.0);
+        const QPointF a(top.x() + side * w * 0.5 * t, top.y() + h * t);
+        const QPointF run = side < 0 ? QPointF(-2.5, 4.5) : QPointF(2.5, 4.5);
+        const QColor c = side < 0 ? QColor(90, 82, 70, 120) : QColor(40, 38, 34, 120);
+        p.setPen(QPen(c, 0.8));
+        p.drawLine(a, a + run * rng.range(0.6, 1.4));
+    }
+    p.setClipping(false);
+    // Scree at the foot.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 10; ++i) {
+        p.setBrush(QColor(150, 142, 126).darker(90 + rng.below(50)));
+        p.drawEllipse(QPointF(base.x() + rng.range(-w * 0.45, w * 0.45), base.y() + rng.range(-1.5, 1.5)),
+                      rng.range(0.8, 1.6), rng.range(0.6, 1.1));
     }
     p.restore();
 }
@@ -188,7 +161,7 @@ void conifer(QPainter& p, QPointF foot, double h, const QColor& needle) {
     p.setBrush(QColor(10, 25, 8, 90));
     p.drawEllipse(foot + QPointF(h * 0.22, 0), h * 0.3, h * 0.1);
     stroke(p, foot, foot - QPointF(0, h * 0.25), std::max(1.5, h * 0.08), QColor(74, 52, 30));
-    const double w = h * 0.42;
+    const double w = h * 0.6;
     for (int tier = 0; tier < 3; ++tier) {
         const double bottom = foot.y() - h * (0.12 + tier * 0.24);
         const double tw = w * (1.0 - tier * 0.24);
@@ -230,7 +203,7 @@ void grassTufts(QPainter& p, Rng& rng, int count, const QColor& base) {
 }
 
 QImage meadowGround(uint32_t seed, bool scorched) {
-    QImage img = groundTile({QColor(86, 116, 50), QColor(138, 158, 76), 13.0, 0.05, seed});
+    QImage img = groundTile({QColor(86, 112, 50), QColor(140, 154, 80), 13.0, 0.05, seed});
     QPainter p(&img);
     prepare(p);
     Rng rng(seed);
@@ -270,11 +243,12 @@ QImage emptyTile() {
 
 QImage clearTile(int variant) {
     const uint32_t seed = 100 + uint32_t(variant) * 7;
-    QImage img = groundTile({QColor(88, 118, 50), QColor(142, 162, 78), 12.0 + variant % 3, 0.05, seed});
+    QImage img = groundTile({QColor(86, 112, 50), QColor(140, 154, 80), 12.0 + variant % 3, 0.05, seed});
     QPainter p(&img);
     prepare(p);
     Rng rng(seed);
-    daubs(p, rng, 45, QColor(116, 142, 64), 0.2, 2.0, 5.5, 70);
+    daubs(p, rng, 45, QColor(120, 138, 66), 0.2, 2.0, 5.5, 70);
+    daubs(p, rng, 8, QColor(150, 146, 84), 0.1, 3.0, 6.0, 45);  // sun-dried patches
     // A bare patch of earth on some variants.
     if (variant % 3 == 1) {
         const QPointF c = pointInHex(rng, 14);
@@ -297,27 +271,67 @@ QImage clearTile(int variant) {
     return img;
 }
 
+// A grassy hump standing on `baseY`: painted per pixel from the ground below
+// it, lit from the left, with a bright crest and a base that fades into the
+// surrounding grass instead of ending in a hard line.
+void hillMound(QImage& img, double cx, double baseY, double w, double h) {
+    for (int y = std::max(0, int(baseY - h) - 1); y < std::min(kCell, int(baseY) + 1); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < kCell; ++x) {
+            const double u = (x + 0.5 - cx) / (w / 2);
+            if (std::abs(u) >= 1) continue;
+            const double top = baseY - h * std::sqrt(1 - u * u) * (1 - 0.15 * u);  // slightly steeper on the right
+            const double depth = y + 0.5 - top;  // pixels below the silhouette
+            if (depth < -0.5) continue;
+            const double edge = std::clamp(depth + 0.5, 0.0, 1.0);  // antialiased crest
+            const double fade = std::clamp((baseY - y) / (h * 0.45), 0.0, 1.0);
+            double light = 1.3 - 0.62 * (u + 1) / 2;
+            if (depth < 2.5 && u < 0.3) light += 0.18 * (1 - depth / 2.5);  // sunlit crest
+            const QColor under = QColor::fromRgb(line[x]);
+            QColor c = scaled(mix(under, QColor(164, 152, 84), 0.4), light);
+            if (depth < 1.2 && u >= 0.3) c = scaled(c, 0.8);  // crest line on the shaded side
+            c = mix(under, c, edge * fade * fade * (3 - 2 * fade));
+            line[x] = qRgba(c.red(), c.green(), c.blue(), 255);
+        }
+    }
+}
+
 QImage hillsTile(int variant) {
     const uint32_t seed = 200 + uint32_t(variant) * 13;
-    QImage img = groundTile({QColor(96, 112, 52), QColor(146, 150, 80), 12.0, 0.05, seed});
+    QImage img = groundTile({QColor(100, 110, 52), QColor(146, 146, 78), 12.0, 0.05, seed});
+    // Layouts of humps (centre x, base y, width, height), back to front.
+    struct Mound { double x, y, w, h; };
+    static const std::vector<std::vector<Mound>> layouts = {
+        {{24, 36, 32, 18}, {46, 54, 40, 22}},
+        {{36, 52, 54, 30}},
+        {{22, 30, 26, 14}, {50, 36, 30, 16}, {32, 60, 34, 18}},
+        {{46, 32, 30, 16}, {28, 54, 44, 24}},
+        {{20, 44, 26, 14}, {44, 28, 28, 15}, {50, 60, 32, 17}},
+        {{38, 40, 34, 19}, {22, 62, 28, 14}, {56, 60, 24, 13}},
+    };
     QPainter p(&img);
     prepare(p);
     Rng rng(seed);
-    daubs(p, rng, 30, QColor(124, 134, 66), 0.2, 2.0, 5.0, 60);
+    for (const Mound& m : layouts[size_t(variant) % layouts.size()]) {
+        // Soft shadow cast to the lower right, then the hump over it.
+        QRadialGradient sh(QPointF(m.x + m.w * 0.2, m.y), m.w * 0.5);
+        sh.setColorAt(0, QColor(20, 30, 8, 90));
+        sh.setColorAt(1, QColor(20, 30, 8, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sh);
+        p.drawEllipse(QPointF(m.x + m.w * 0.2, m.y), m.w * 0.55, m.h * 0.3);
+        p.end();
+        hillMound(img, m.x, m.y, m.w, m.h);
+        p.begin(&img);
+        prepare(p);
+        // Grass strands following the curve of the slope.
+        for (int i = 0; i < 6; ++i) {
+            const double u = rng.range(-0.7, 0.7);
+            const double x = m.x + u * m.w / 2, y = m.y - m.h * std::sqrt(1 - u * u) * rng.range(0.3, 0.8);
+            stroke(p, QPointF(x, y), QPointF(x + m.w * 0.06, y + m.h * 0.12), 0.8, QColor(60, 70, 30, 110));
+        }
+    }
     grassTufts(p, rng, 8, QColor(78, 96, 40));
-    // Layouts: (x, base y, width, height) of each mound, back to front.
-    struct Mound { double x, y, w, h; };
-    static const std::vector<std::vector<Mound>> layouts = {
-        {{24, 38, 34, 20}, {46, 52, 40, 24}},
-        {{36, 50, 52, 30}},
-        {{22, 30, 26, 15}, {50, 36, 30, 18}, {32, 58, 34, 19}},
-        {{46, 34, 30, 17}, {28, 52, 44, 26}},
-        {{20, 44, 26, 15}, {44, 30, 28, 16}, {50, 60, 32, 17}},
-        {{38, 40, 32, 18}, {22, 60, 28, 15}, {56, 58, 24, 14}},
-    };
-    const QColor hill(128, 136, 66);
-    for (const Mound& m : layouts[size_t(variant) % layouts.size()])
-        hillMound(p, QPointF(m.x, m.y), m.w, m.h, scaled(hill, rng.range(0.92, 1.08)), rng);
     p.end();
     finishTile(img);
     return img;
@@ -325,7 +339,7 @@ QImage hillsTile(int variant) {
 
 QImage mountainTile(int variant) {
     const uint32_t seed = 300 + uint32_t(variant) * 17;
-    QImage img = groundTile({QColor(92, 90, 68), QColor(134, 128, 100), 10.0, 0.07, seed});
+    QImage img = groundTile({QColor(90, 94, 62), QColor(136, 132, 100), 10.0, 0.07, seed});
     QPainter p(&img);
     prepare(p);
     Rng rng(seed);
@@ -355,18 +369,18 @@ QImage woodsTile(int variant) {
     struct Tree { QPointF at; double size; bool fir; };
     std::vector<Tree> trees;
     const double firShare = (variant % 5) / 5.0;
-    const int skipEvery = 3 + variant % 4;
-    int n = 0;
-    for (double gy = 14; gy < 68; gy += 13)
-        for (double gx = 10 + std::fmod(gy, 26.0) * 0.25; gx < 66; gx += 14) {
-            const QPointF at(gx + rng.range(-4, 4), gy + rng.range(-3, 3));
-            if (hexRimDistance(int(at.x()), int(at.y())) < 5) continue;
+    const int skipEvery = 5 + variant % 4;
+    int n = 0, row = 0;
+    for (double gy = 10; gy < 70; gy += 10.5, ++row)
+        for (double gx = 8 + (row % 2) * 6.0; gx < 68; gx += 12) {
+            const QPointF at(gx + rng.range(-3, 3), gy + rng.range(-2.5, 2.5));
+            if (hexRimDistance(int(at.x()), int(at.y())) < 4) continue;
             if (++n % skipEvery == 0) continue;  // clearings differ per variant
-            trees.push_back({at, rng.range(7.0, 9.5), rng.chance(firShare)});
+            trees.push_back({at, rng.range(6.5, 8.5), rng.chance(firShare)});
         }
     std::sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.at.y() < b.at.y(); });
     for (const Tree& t : trees) {
-        if (t.fir) conifer(p, t.at + QPointF(0, t.size * 0.6), t.size * 2.3, QColor(40, 82, 52));
+        if (t.fir) conifer(p, t.at + QPointF(0, t.size * 0.7), t.size * 2.4, QColor(40, 84, 54));
         else broadleaf(p, t.at, t.size, rng, QColor(62, 112, 44).lighter(90 + rng.below(25)));
     }
     p.end();
@@ -376,49 +390,53 @@ QImage woodsTile(int variant) {
 
 QImage swampTile(int variant) {
     const uint32_t seed = 500 + uint32_t(variant) * 23;
-    QImage img = groundTile({QColor(76, 84, 48), QColor(112, 114, 68), 10.0, 0.06, seed});
-    // Pools of still water where the noise is high, with a muddy margin.
+    QImage img = groundTile({QColor(66, 82, 44), QColor(106, 116, 62), 8.0, 0.06, seed});
+    // Scattered pools of still, dark water where the noise is high; the shore
+    // blends over a few pixels so the pools look soaked into the ground.
+    auto wetness = [seed](double x, double y) { return fbm(x / 9.0, y / 9.0, seed + 7, 3); };
+    const double level = 0.56;
     for (int y = 0; y < kCell; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kCell; ++x) {
-            const double n = fbm(x / 15.0, y / 15.0, seed + 7, 3);
-            if (n < 0.5) continue;
+            const double n = wetness(x, y);
+            if (n < level - 0.05) continue;
             const QColor ground = QColor::fromRgb(line[x]);
-            QColor water = mix(QColor(50, 74, 70), QColor(78, 104, 98), fbm(x / 5.0, y / 9.0, seed + 9, 2));
-            if (n < 0.53) water = mix(QColor(60, 54, 34), ground, 0.3);  // mud rim
-            line[x] = water.rgb();
+            const QColor mud = mix(QColor(60, 54, 34), ground, 0.4);
+            const QColor water = mix(QColor(36, 54, 44), QColor(62, 82, 66), fbm(x / 4.0, y / 10.0, seed + 9, 2));
+            QColor c = n < level ? mix(ground, mud, (n - level + 0.05) / 0.05)
+                                 : mix(mud, water, std::min(1.0, (n - level) / 0.035));
+            line[x] = c.rgb();
         }
     }
     QPainter p(&img);
     prepare(p);
     Rng rng(seed);
-    // Sky reflections on the water.
-    for (int i = 0; i < 14; ++i) {
+    auto wet = [&](QPointF c, double above) { return wetness(c.x(), c.y()) > level + above; };
+    // Sky glints and green scum on the water.
+    for (int i = 0; i < 40; ++i) {
         const QPointF c = pointInHex(rng, 3);
-        if (fbm(c.x() / 15.0, c.y() / 15.0, seed + 7, 3) < 0.56) continue;
-        stroke(p, c, c + QPointF(rng.range(3, 7), 0), 0.8, QColor(170, 196, 190, 120));
-    }
-    // Lily pads.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4 + variant % 3; ++i) {
-        const QPointF c = pointInHex(rng, 4);
-        if (fbm(c.x() / 15.0, c.y() / 15.0, seed + 7, 3) < 0.57) continue;
-        p.setBrush(QColor(80, 128, 58));
-        p.drawPie(QRectF(c.x() - 2.2, c.y() - 1.5, 4.4, 3.0), 30 * 16, 300 * 16);
-    }
-    // Reeds and bulrushes on the dry ground.
-    const int clumps = 5 + variant % 4;
-    for (int i = 0; i < clumps; ++i) {
-        const QPointF b = pointInHex(rng, 5);
-        if (fbm(b.x() / 15.0, b.y() / 15.0, seed + 7, 3) > 0.52) continue;
-        for (int k = 0; k < 5; ++k) {
-            const QPointF foot = b + QPointF(k * 1.3 - 2.6, rng.range(-0.5, 0.5));
-            const QPointF tip = foot + QPointF(rng.range(-2.0, 2.0), -rng.range(6, 10));
-            stroke(p, foot, tip, 0.9, QColor(96, 118, 50));
-            if (k % 2 == 0) stroke(p, tip + QPointF(0, 1.5), tip + QPointF(0, 3.5), 1.8, QColor(98, 64, 34));
+        if (!wet(c, 0.03)) continue;
+        if (i % 3 == 0) stroke(p, c, c + QPointF(rng.range(2, 5), 0), 0.7, QColor(170, 196, 180, 110));
+        else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(96, 128, 60, 150));
+            p.drawEllipse(c, rng.range(0.8, 1.8), rng.range(0.6, 1.2));
         }
     }
-    grassTufts(p, rng, 6, QColor(90, 104, 48));
+    // Reeds and bulrushes in clumps along the shores and on the mire.
+    const int clumps = 10 + variant % 4;
+    for (int i = 0; i < clumps; ++i) {
+        const QPointF b = pointInHex(rng, 5);
+        if (wet(b, 0.02)) continue;
+        const int stems = 4 + rng.below(4);
+        for (int k = 0; k < stems; ++k) {
+            const QPointF foot = b + QPointF(k * 1.2 - stems * 0.6, rng.range(-0.5, 0.5));
+            const QPointF tip = foot + QPointF(rng.range(-2.2, 2.2), -rng.range(5, 9));
+            stroke(p, foot, tip, 0.9, QColor(112, 130, 58).darker(100 + rng.below(30)));
+            if (k % 3 == 0) stroke(p, tip + QPointF(0, 1.2), tip + QPointF(0, 3.4), 1.8, QColor(86, 58, 34));
+        }
+    }
+    grassTufts(p, rng, 10, QColor(86, 102, 46));
     p.end();
     finishTile(img);
     return img;

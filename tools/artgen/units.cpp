@@ -155,8 +155,8 @@ void face(QPainter& p, QPointF head, double r, const QColor& skin) {
 void pikemen(QPainter& p) {
     groundShadow(p, QPointF(34, 60), 17);
     // A second pike of the rank behind, for the feel of a formation.
-    limb(p, {QPointF(20, 62), QPointF(26, 4)}, 1.8, kWood);
-    shape(p, poly({QPointF(26.6, 0), QPointF(28.2, 6), QPointF(26.3, 9), QPointF(24.6, 6)}), kSteel, 1.5, 0.7);
+    limb(p, {QPointF(20, 62), QPointF(25.5, 9)}, 1.8, kWood);
+    shape(p, poly({QPointF(26.2, 1), QPointF(27.9, 7), QPointF(25.8, 10.5), QPointF(24.2, 7)}), kSteel, 1.5, 0.7);
     const QPointF head(31, 17), waist(31, 39);
     limb(p, {QPointF(27, 25), QPointF(34, 31), QPointF(42, 28)}, 3.6, kBlue);         // back arm
     limb(p, {QPointF(28, 41), QPointF(25, 50), QPointF(24, 59)}, 4.4, kHose);         // back leg
@@ -173,8 +173,8 @@ void pikemen(QPainter& p) {
     face(p, head, 4.8, kSkin);
     kettleHat(p, head, 4.8);
     // The long pike, held upright in both hands.
-    limb(p, {QPointF(42, 63), QPointF(46, 3)}, 2.2, kWood);
-    shape(p, poly({QPointF(46.3, -2), QPointF(48.6, 6), QPointF(46.0, 10), QPointF(43.8, 5.6)}), kSteel, 1.5, 0.6);
+    limb(p, {QPointF(42, 63), QPointF(45.6, 9)}, 2.2, kWood);
+    shape(p, poly({QPointF(46.1, 0.5), QPointF(48.4, 8), QPointF(45.8, 12), QPointF(43.6, 7.6)}), kSteel, 1.5, 0.6);
     limb(p, {QPointF(35, 25), QPointF(40, 33), QPointF(43.5, 36)}, 3.6, kBlue);       // front arm
     ball(p, QPointF(43.5, 36), 2.0, kSkin);
     ball(p, QPointF(42.3, 28), 1.9, kSkin);
@@ -184,10 +184,10 @@ void swordmen(QPainter& p) {
     groundShadow(p, QPointF(34, 60), 17);
     const QPointF head(32, 16), waist(32, 39);
     // Sword raised behind the head, ready to strike.
-    limb(p, {QPointF(27, 24), QPointF(21, 17), QPointF(19, 10)}, 3.6, kBlue);
-    limb(p, {QPointF(19, 11), QPointF(29, 0)}, 2.6, QColor(214, 222, 232));
-    stroke(p, QPointF(16, 8), QPointF(22, 13), 2.0, kGold);  // cross-guard
-    ball(p, QPointF(19, 10), 2.0, kSkin);
+    limb(p, {QPointF(27, 24), QPointF(21, 20), QPointF(19, 14)}, 3.6, kBlue);
+    limb(p, {QPointF(17.5, 12), QPointF(8, 2)}, 2.8, QColor(214, 222, 232));
+    stroke(p, QPointF(15, 15.5), QPointF(21.5, 10), 2.2, kGold);  // cross-guard
+    ball(p, QPointF(19, 14), 2.0, kSkin);
     limb(p, {QPointF(29, 41), QPointF(25, 50), QPointF(23, 59)}, 4.6, kHose);
     limb(p, {QPointF(35, 41), QPointF(39, 50), QPointF(41, 59)}, 4.6, kHose);
     limb(p, {QPointF(21, 59.5), QPointF(25, 59.5)}, 3.0, kBoots);
@@ -372,8 +372,8 @@ void workers(QPainter& p) {
     shape(p, poly({QPointF(55, 52), QPointF(64, 52), QPointF(64, 59), QPointF(55, 59)}), QColor(150, 142, 124));
     // Raised sledgehammer.
     limb(p, {QPointF(26, 27), QPointF(30, 17), QPointF(36, 10)}, 3.4, shirt);
-    limb(p, {QPointF(34, 12), QPointF(47, 3)}, 2.2, kWood);
-    shape(p, poly({QPointF(44, -1), QPointF(50, 5.5), QPointF(53.5, 2), QPointF(47.5, -4.5)}), QColor(120, 124, 130), 1.5, 0.6);
+    limb(p, {QPointF(33, 13), QPointF(46, 5)}, 2.2, kWood);
+    shape(p, poly({QPointF(42.5, 1.5), QPointF(46.5, -0.5), QPointF(51.5, 8), QPointF(47.5, 10)}), QColor(120, 124, 130), 1.5, 0.6);
     ball(p, QPointF(35, 11), 2.0, kSkin);
     limb(p, {QPointF(27, 43), QPointF(24, 51), QPointF(22, 59)}, 4.4, kHose);
     limb(p, {QPointF(33, 43), QPointF(37, 51), QPointF(39, 59)}, 4.4, kHose);
@@ -443,9 +443,9 @@ void demon(QPainter& p) {
     for (int side = 0; side < 2; ++side) {
         const double s = side == 0 ? -1 : 1;
         QPainterPath h;
-        h.moveTo(head + QPointF(s * 2.5, -4));
-        h.quadTo(head + QPointF(s * 9, -6), head + QPointF(s * 8, -14));
-        h.quadTo(head + QPointF(s * 6, -8), head + QPointF(s * 4.5, -2));
+        h.moveTo(head + QPointF(s * 1.5, -4.5));
+        h.cubicTo(head + QPointF(s * 8, -7), head + QPointF(s * 11, -9), head + QPointF(s * 9, -15));
+        h.cubicTo(head + QPointF(s * 8, -10), head + QPointF(s * 6, -6), head + QPointF(s * 5, -1.5));
         h.closeSubpath();
         shape(p, h, horn);
     }
