@@ -1,7 +1,8 @@
 // Game flow: a new game, messages and sound, the unit information pane, the
-// spell panel's visibility and the game-over summary.
+// spell panel's visibility, the game-over summary and the player's orders on the map.
 #include "Game.h"
 
+#include "Combat.h"
 #include "HexMap.h"
 #include "Movement.h"
 #include "Platform.h"
@@ -144,3 +145,96 @@ void GameOver1() {
 
 void BuildSpellPanel() { Plat().SetVisible("PanSpell", true); }
 void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }
+
+// ---- Player orders on the map ----------------------------------------------
+
+namespace {
+
+// Refuses an attack order: one sentence and the "Ping".
+void Refuse(const std::string& why) {
+  PlayerMessage(why);
+  PlaySoundfileRes("Ping");
+}
+
+// After a move or an attack: the marks follow the unit's remaining points and
+// the selection highlight goes back on its hex.
+void RefreshSelection() {
+  if (ShowingMoves) {
+    ClearShownMoves();
+    ShowingMoves = false;
+  }
+  if (Uselected < 1) return;  // a press during the attack's scroll dropped it
+  const TTroop& t = Troops[Uselected];
+  if (t.MoveLeft > 0) {
+    CalcMovesForUnit(Uselected, true);
+    ShowingMoves = true;
+  }
+  HighlightHex(t.x, t.y, 50);
+  DashInfo(t.x, t.y);
+}
+
+}  // namespace
+
+// The information pane follows every press, even while the undead act.
+void MapLeftClickMove(int x, int y) {
+  const int u = UnumInHex(x, y);
+  DashInfo(x, y);
+  if (AI_TURN_IN_PROGRESS) return;
+  if (u >= 1) {
+    if (Uselected == 0) {
+      if (Troops[u].Player && Troops[u].MoveLeft > 0) SelectUnit(u, x, y);
+      else RenderHex(x, y);
+    } else if (u != Uselected) {
+      UnSelectUnit();
+      Uselected = 0;
+      if (Troops[u].Player) SelectUnit(u, x, y);  // even one without points left
+    } else {
+      UnSelectUnit();
+      Uselected = 0;
+    }
+    if (Uselected >= 1 && Troops[Uselected].MoveLeft > 0) {
+      CalcMovesForUnit(Uselected, true);
+      ShowingMoves = true;
+    }
+  } else if (ShowingMoves && Uselected >= 1) {
+    const int cost = BuildPath(UnitsHex(Uselected), XYtoHexNum(x, y));
+    if (cost >= 1) {
+      MoveUnit();
+      Troops[Uselected].MoveLeft -= cost;
+      RefreshSelection();
+    }
+  }
+  UpdateDisplay();
+}
+
+// Checks in the game's order; the first four refuse silently, the rest with
+// a sentence. The points are spent before the blow is struck.
+void MapRightClickMove(int x, int y) {
+  if (AI_TURN_IN_PROGRESS) return;
+  const int u = UnumInHex(x, y);
+  if (u < 1 || Uselected < 1) return;
+  const TTroop& me = Troops[Uselected];
+  if (!Troops[u].Active || !me.Active) return;
+  if (!me.Player || Troops[u].Player) return;
+  const int distance = UnitRange(Uselected, u);
+  if (me.Range < distance) return Refuse("Out of Range!");
+  const int cost = me.MoveRate == 1 ? 1 : 2;
+  if (me.MoveLeft < cost) return Refuse("Not Enough MP!");
+  if (MPCost(me.UnitType, x, y) == 0 && distance == 1 && me.Range < 2)
+    return Refuse("Target Hex Impassible");
+  if (distance > 1 && !CheckLOS(me.x, me.y, x, y)) return Refuse("No LOS to Target Hex");
+
+  Troops[Uselected].MoveLeft -= cost;
+  UnitAttacks(Uselected, u);
+  RefreshSelection();
+}
+
+// Does not look at AI_TURN_IN_PROGRESS; the presses around it do the rest
+// (the second one drops the selection).
+void MapDblClickMove(int x, int y) {
+  if (!ValidHex(x, y)) return;
+  const int u = UMAP[x][y];
+  if (u < 1 || !Troops[u].Active || !Troops[u].Player || Troops[u].MoveLeft == 0) return;
+  Troops[u].MoveLeft = 0;
+  RenderHex(x, y);
+}

@@ -26,3 +26,12 @@ void GameOver1();
 // ---- Spell panel -----------------------------------------------------------
 void BuildSpellPanel();
 void HideSpellPanel();
+
+// ---- Player orders on the map ----------------------------------------------
+// A left press in the MOVE phase: select, deselect, or move the selected unit
+// to a marked empty hex.
+void MapLeftClickMove(int x, int y);
+// A right press in the MOVE phase: the selected unit attacks the undead there.
+void MapRightClickMove(int x, int y);
+// A double click in the MOVE phase: the player's unit on the hex ends its moves.
+void MapDblClickMove(int x, int y);

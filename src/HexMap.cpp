@@ -412,3 +412,96 @@ void MyAutoScroll() {
   if (view.y - 60 < p.y && p.y < view.y) Plat().SetScrollV(Plat().ScrollV() + 5);
   if (0 < p.y && p.y < 60) Plat().SetScrollV(Plat().ScrollV() - 5);
 }
+
+// ---- Line of sight and range highlighting ----------------------------------
+
+std::vector<THexNum>* LosTrace = nullptr;
+
+namespace {
+
+// Sight through a terrain code: Clear, Swamp, Shrine, Fields and Tower let it
+// through; everything else, unknown codes included, blocks.
+constexpr bool kSeeThrough[16] = {false, true,  false, false, false, true,  true,  false,
+                                  false, true,  true,  false, false, false, false, false};
+
+using i64 = std::int64_t;
+
+i64 Sg(i64 n) { return (n > 0) - (n < 0); }
+i64 Even(i64 x) { return x % 2 == 0 ? 1 : 0; }  // e(x): even columns sit half a hex lower
+
+// Every hex the walk tests goes through here, so the trace sees them all.
+bool Sees(i64 x, i64 y) {
+  if (LosTrace) LosTrace->push_back({x, y});
+  return CheckHex(static_cast<int>(x), static_cast<int>(y));
+}
+
+}  // namespace
+
+bool CheckHex(const THexNum& Hex) { return ValidHex(Hex) && kSeeThrough[TERR(MAP[Hex.x][Hex.y])]; }
+bool CheckHex(int x, int y) { return CheckHex(XYtoHexNum(x, y)); }
+
+// Walks the line from centre to centre hex by hex in a frame where a column is
+// 168 wide and a half row 73 high. The entry point (sx, sy) into each hex
+// carries the truncation of the earlier steps, which near a corner decides
+// which hex comes next, so the walk is kept exactly as the game has it rather
+// than replaced by a geometric test. Used by ranged attacks and the spells.
+bool CheckLOS(int x1, int y1, int x2, int y2) {
+  if (!ValidHex(x1, y1) || !ValidHex(x2, y2)) return false;
+  const i64 tx = 168 * static_cast<i64>(x2 - x1);
+  const i64 ty = 73 * ((2 * static_cast<i64>(y2) + Even(x2)) - (2 * static_cast<i64>(y1) + Even(x1)));
+  const i64 X = std::abs(tx / 56), Y = std::abs(ty / 73);
+  i64 cx = x1, cy = y1, sx = 0, sy = 0;
+  while (cx != x2 || cy != y2) {
+    if (ty == 0) {
+      // Along the edge between the two side neighbours: one open flank suffices.
+      const i64 s = Sg(tx);
+      if (!Sees(cx + s, cy - cx % 2) && !Sees(cx + s, cy + Even(cx))) return false;
+      cx += 2 * s;
+    } else if (X == Y) {
+      // Through corners, along the edge between the hex above or below and the side one.
+      const i64 v = Sg(ty), s = Sg(tx);
+      if (!Sees(cx, cy + v) && !Sees(cx + s, cy + (v - 1) / 2 + Even(cx))) return false;
+      cy += (3 * v - 1) / 2 + Even(cx);
+      cx += s;
+    } else {
+      i64 ey = Sg(ty) * 73;
+      i64 ex = ((ey - sy) * tx) / ty + sx;
+      if (std::abs(ex) < 56 || (std::abs(ex) == 56 && X < Y)) {  // top or bottom edge
+        sx = ex;
+        sy = -ey;
+        cy += Sg(ty);
+      } else if (std::abs(ex) <= 112) {  // slanted edge, in the line's vertical direction
+        sx = ex - Sg(ex) * 168;
+        sy = 0;
+        cy += (Sg(ty) + 2 * Even(cx) - 1) / 2;
+        cx += Sg(ex);
+      } else {  // slanted edge before the line reaches that height
+        ex = Sg(tx) * 112;
+        ey = ((ex - sx) * ty) / tx + sy;
+        sx = -56 * Sg(tx);
+        if (ey > 0 || (ey == 0 && ty > 0)) {
+          sy = ey - 73;
+          cy += Even(cx);
+        } else {
+          sy = ey + 73;
+          cy -= cx % 2;
+        }
+        cx += Sg(tx);
+      }
+    }
+    if ((cx != x2 || cy != y2) && !Sees(cx, cy)) return false;
+  }
+  return true;
+}
+
+// Shows a spell's reach: marks every hex in range that the centre can see, or
+// (Show false) redraws the whole square plainly, taking other markers with it.
+// Draws only; the caller presents.
+void HighlightRangeAndLosHexes(int Myx, int Myy, int MyRange, int MyImage, bool Show) {
+  for (int x = Myx - MyRange; x <= Myx + MyRange; ++x)
+    for (int y = Myy - MyRange; y <= Myy + MyRange; ++y) {
+      if (!ValidHex(x, y)) continue;
+      if (!Show) RenderHex(x, y);
+      else if (Range(Myx, Myy, x, y) <= MyRange && CheckLOS(Myx, Myy, x, y)) HighlightHex(x, y, MyImage);
+    }
+}

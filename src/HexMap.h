@@ -1,8 +1,9 @@
 // The hex map: grid geometry and the mouse hit test, terrain codes and map
-// generation. Drawing, line of sight and sprites join this module later.
+// generation, drawing, line of sight, sprites and scrolling.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "Platform.h"
@@ -65,3 +66,15 @@ void ShowBolt(int x, int y);
 // Scrolls the view until the hex is inside its margins; returns the passes made.
 int ScrollTo(int x, int y);
 void MyAutoScroll();  // one edge-scrolling step; Timer2, every 15 ms
+
+// ---- Line of sight and range highlighting ----------------------------------
+// Test seam: when set, CheckLOS appends every hex it tests, in order.
+extern std::vector<THexNum>* LosTrace;
+
+// Whether a hex lets sight through: valid and of open terrain.
+bool CheckHex(int x, int y);
+bool CheckHex(const THexNum& Hex);
+// Whether (x2, y2) can be seen from (x1, y1); the answer depends on the direction.
+bool CheckLOS(int x1, int y1, int x2, int y2);
+// Marks (Show) or clears every hex within MyRange that the centre hex can see.
+void HighlightRangeAndLosHexes(int Myx, int Myy, int MyRange, int MyImage, bool Show);

@@ -6,6 +6,8 @@
 #include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"
+#include "Movement.h"
+#include "UTroops.h"
 #include "Platform.h"
 
 void FormCreate() {
@@ -17,11 +19,66 @@ void FormCreate() {
   NewGame();
 }
 
-void MapImageMouseDown(MouseButton, int, int) {}
-void MapImageDblClick() {}
+// Routes a press on the map by phase and button. Phase is read anew for each
+// line, though no order switches it to one a later line would take.
+void MapImageMouseDown(MouseButton Button, int X, int Y) {
+  PlayerMessage("");
+  CombatMessage("");
+  MouseHex(X, Y);
+  if (HexCurs.x < 1) return;
+  if (Phase == MOVE && Button == MouseButton::Left) MapLeftClickMove(HexCurs.x, HexCurs.y);
+  if (Phase == MOVE && Button == MouseButton::Right) MapRightClickMove(HexCurs.x, HexCurs.y);
+  // CAST with the left button casts the chosen spell, PROD with the left
+  // button and a unit chosen places it: they come with the spells and production.
+}
+
+// Runs between the two presses of a double click, at the pointer's position.
+void MapImageDblClick() {
+  const TPoint p = Plat().PointerOnMap();
+  MouseHex(p.x, p.y);
+  if (Phase == MOVE && HexCurs.x >= 1) MapDblClickMove(HexCurs.x, HexCurs.y);
+}
+
 void BtnEndTurnClick() {}
-void BtnNextUnitClick() {}
-void BtnPrevUnitClick() {}
+
+namespace {
+
+// Selects the next unit of the player that can still move, stepping by step
+// (+1 or -1) with wrap-around from the selected one; MaxUnit steps, so the
+// selected unit itself is found again last. With none, both buttons go grey
+// until the turn cycle enables them.
+void SelectNextMovable(int step) {
+  int s = Uselected;
+  if (Uselected > 0) {
+    UnSelectUnit();
+    Uselected = 0;
+  }
+  bool found = false;
+  for (int i = 0; i < MaxUnit && !found; ++i) {
+    s += step;
+    if (s > MaxUnit) s = 1;
+    if (s < 1) s = MaxUnit;
+    const TTroop& t = Troops[s];
+    found = t.Active && t.Player && t.MoveLeft > 0;
+  }
+  if (!found) {
+    Plat().SetEnabled("BtnNextUnit", false);
+    Plat().SetEnabled("BtnPrevUnit", false);
+    return;
+  }
+  const int x = Troops[s].x, y = Troops[s].y;
+  Uselected = s;
+  SelectUnit(s, x, y);
+  CalcMovesForUnit(s, true);
+  ShowingMoves = true;
+  DashInfo(x, y);
+  ScrollTo(x, y);
+}
+
+}  // namespace
+
+void BtnNextUnitClick() { SelectNextMovable(+1); }
+void BtnPrevUnitClick() { SelectNextMovable(-1); }
 
 void Timer1Timer() { UpdateSprites(); }
 void Timer2Timer() { MyAutoScroll(); }

@@ -1,7 +1,14 @@
-// Movement costs and the reachable-hex flood of the selected unit.
+// Movement: what entering a hex costs, the reachable hexes of the selected unit,
+// path finding and the two walkers that carry units along PATH.
 #include "Movement.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "Game.h"
 #include "HexMap.h"
+#include "Platform.h"
 #include "UTroops.h"
 
 namespace {
@@ -112,4 +119,275 @@ void ClearShownMoves() {
   if (!ShowingMoves) return;
   for (const TPathNode& node : HexNodes)
     if (node.Open) RenderHex(node.HexNum.x, node.HexNum.y);
+}
+
+// ---- Path finding ----------------------------------------------------------
+
+int PathIterLimit = 2000;
+
+namespace {
+
+void ClearPath() {
+  for (THexNum& h : PATH) h.x = 0;
+}
+
+using TNodes = FixedArray<TPathNode, MAXPATHS + 1>;
+
+// Whether a hex already has a closed node among 1..NodeMax.
+bool IsClosed(const TNodes& NODES, int NodeMax, const THexNum& h) {
+  for (int n = 1; n <= NodeMax; ++n)
+    if (!NODES[n].Open && COMPHNUM(NODES[n].HexNum, h)) return true;
+  return false;
+}
+
+// The highest-numbered open node of a hex among 1..NodeMax, or 0.
+int OpenNodeOf(const TNodes& NODES, int NodeMax, const THexNum& h) {
+  for (int n = NodeMax; n >= 1; --n)
+    if (NODES[n].Open && COMPHNUM(NODES[n].HexNum, h)) return n;
+  return 0;
+}
+
+// The open node with the smallest G + H; the lowest-numbered wins a tie.
+int BestOpenNode(const TNodes& NODES, int NodeMax) {
+  int best = 0, bestF = 9999;
+  for (int n = 1; n <= NodeMax; ++n)
+    if (NODES[n].Open && NODES[n].G + NODES[n].H < bestF) {
+      bestF = NODES[n].G + NODES[n].H;
+      best = n;
+    }
+  return best;
+}
+
+}  // namespace
+
+// A* over a fixed table of 400 nodes for an undead unit, on terrain costs
+// alone; player's units and (in the first pass) other undead do not block.
+// Lets window events run once per pass so long searches keep the timers
+// going. Called by the undead turn, with PATH left for AIMoveUnit.
+int FindPath(const THexNum& h1, const THexNum& h2, int Unum) {
+  if (!ValidHex(h1) || !ValidHex(h2)) {
+    MMES("ERROR! FindPath function got passed invalid Hex =" + HexNumToString(h1) + " and " +
+         HexNumToString(h2));
+    return -1;
+  }
+  ClearPath();
+  int Iters = 0;
+  if (COMPHNUM(h1, h2)) {
+    PATH[0] = h1;
+    MMES("ERROR! FindPath function got passed an the same hex h1 and h2 =" + HexNumToString(h1) +
+         " and " + HexNumToString(h2));
+    return 0;
+  }
+  TNodes NODES;
+  NODES[1].HexNum = h1;
+  NODES[1].H = Range(h1, h2);
+  NODES[1].Open = true;
+  int NodeMax = 1;
+  const int utype = Troops[Unum].UnitType;
+
+  for (;;) {
+    Plat().ProcessEvents();
+    const int c = BestOpenNode(NODES, NodeMax);
+    if (c == 0) return -1;
+    NODES[c].Open = false;
+    const int cg = NODES[c].G;
+
+    if (COMPHNUM(NODES[c].HexNum, h2)) {
+      int k = 1;
+      PATH[1] = h2;
+      for (int n = NODES[c].ParNode; !COMPHNUM(NODES[n].HexNum, h1); n = NODES[n].ParNode)
+        PATH[++k] = NODES[n].HexNum;
+      PATH[++k] = h1;
+      ReversePath();
+      return cg;
+    }
+
+    const TMHEX m = GetMHEX(NODES[c].HexNum);
+    for (int i = 1; i <= 6; ++i) {
+      const THexNum nb = m[i];
+      if (nb.x == 0 || IsClosed(NODES, NodeMax, nb)) continue;
+      int mc = MPCost(utype, nb.x, nb.y);
+      if (NO_MOVE_THROUGH_UNITS) {
+        const int u = UMAP[nb.x][nb.y];
+        if (u > 0 && !Troops[u].Player) mc = 0;  // second pass: undead block each other
+      }
+      if (mc <= 0) continue;
+      if (const int o = OpenNodeOf(NODES, NodeMax, nb); o > 0) {
+        if (cg + mc < NODES[o].G) {
+          NODES[o].ParNode = c;
+          NODES[o].G = cg + mc;
+        }
+        continue;
+      }
+      if (NodeMax >= MAXPATHS) {
+        MMES("ERROR! MaxNodes Exceeded pathing between " + HexNumToString(h1) + " and " +
+             HexNumToString(h2) + " by Unit:" + std::to_string(Unum));
+        return -1;
+      }
+      TPathNode& node = NODES[++NodeMax];
+      node.HexNum = nb;
+      node.ParNode = c;
+      node.H = Range(nb, h2);
+      node.G = cg + mc;
+      node.Open = true;
+    }
+    if (++Iters > PathIterLimit) {
+      MMES("ERROR! Exiting Pathfinder because Iters>2000");
+      return -1;
+    }
+  }
+}
+
+// Reverses entries 1..c of PATH, c being the length before the first empty
+// entry. A path that fills all 400 entries is reversed whole.
+void ReversePath() {
+  int c = MAXPATHS;
+  for (int i = 1; i <= MAXPATHS; ++i)
+    if (PATH[i].x == 0) {
+      c = i - 1;
+      break;
+    }
+  for (int a = 1, b = c; a < b; ++a, --b) std::swap(PATH[a], PATH[b]);
+}
+
+// The player's move: reads the route to H2 back out of the reachable-hex
+// table of the selected unit (H1 its hex) and returns what it costs, 0 when
+// H2 is not reachable. Called by the left press on a marked hex.
+int BuildPath(const THexNum& H1, const THexNum& H2) {
+  if (!ValidHex(H1) || !ValidHex(H2)) return 0;
+  ClearPath();
+  int n = 0;
+  for (int i = MAXPATHS; i >= 1 && n == 0; --i)
+    if (COMPHNUM(HexNodes[i].HexNum, H2)) n = i;
+  if (n == 0) return 0;
+  const int cost = HexNodes[n].H;
+  for (int k = 1;; ++k, n = HexNodes[n].ParNode) {
+    PATH[k] = HexNodes[n].HexNum;
+    if (COMPHNUM(PATH[k], H1)) break;
+  }
+  ReversePath();
+  return cost;
+}
+
+// Lets the undead turn skip a target that the second pass cannot reach
+// because another undead holds it.
+bool AITarHexFullandNoMoveThrough(const THexNum& TargetHex) {
+  if (!ValidHex(TargetHex)) return false;
+  const int u = UMAP[TargetHex.x][TargetHex.y];
+  return u > 0 && Troops[u].Active && !Troops[u].Player && NO_MOVE_THROUGH_UNITS;
+}
+
+// ---- Moving units ----------------------------------------------------------
+
+namespace {
+
+bool PathEnds(int t) { return t > MAXPATHS || PATH[t].x == 0; }
+
+void PlaceUnit(int u, const THexNum& h) {
+  Troops[u].x = h.x;
+  Troops[u].y = h.y;
+}
+
+}  // namespace
+
+// Walks the player's unit on PATH[1] along the whole path, 200 ms a hex; the
+// hex left gets back the friendly unit it held before. Movement points are the
+// caller's business (the left press).
+void MoveUnit() {
+  if (PATH[1].x == 0) return;
+  int x = PATH[1].x, y = PATH[1].y;
+  const int u = UMAP[x][y];
+  if (u == 0) return;
+  int OU = 0;
+  ClearShownMoves();
+  for (int t = 1; !PathEnds(t); ++t) {
+    const int nx = PATH[t].x, ny = PATH[t].y;
+    PlaceUnit(u, PATH[t]);
+    UMAP[x][y] = OU;
+    RenderHex(x, y);
+    UpdateDisplay();
+    OU = UMAP[nx][ny];
+    UMAP[nx][ny] = u;
+    RenderHex(nx, ny);
+    UpdateDisplay();
+    x = nx;
+    y = ny;
+    Plat().Sleep(200);
+  }
+}
+
+// Walks the undead unit on PATH[1] towards its target, paying as it goes and
+// stopping when the points run out, before a player's unit, or on entering a
+// zone of control; then steps back off any hex another undead holds. UMAP
+// keeps the mover on its start hex until the end. Called by the undead turn.
+void AIMoveUnit() {
+  if (PATH[1].x == 0) return;
+  int x = PATH[1].x, y = PATH[1].y;
+  const int u = UMAP[x][y];
+  const int ox = x, oy = y;
+  if (u == 0) return;
+  const int omp = Troops[u].MoveLeft;
+
+  int t = 2;
+  while (!PathEnds(t)) {
+    const int nx = PATH[t].x, ny = PATH[t].y;
+    const int mc = MoveCost(u, nx, ny);
+    if (Troops[u].MoveLeft < mc) break;
+    if (const int p = UMAP[nx][ny]; p > 0 && Troops[p].Active && Troops[p].Player) break;
+    PlaceUnit(u, PATH[t]);
+    RenderHex(x, y);
+    UpdateDisplay();
+    ScrollTo(x, y);
+    for (int blink = 0; blink < 7; ++blink) {
+      HighlightHex(x, y, 50);
+      RenderHex(nx, ny);
+      UpdateDisplay();
+      Plat().Sleep(DisPC(30));
+      HighlightHex(nx, ny, 50);
+      RenderHex(x, y);
+      UpdateDisplay();
+      Plat().Sleep(DisPC(30));
+    }
+    RenderUnits = false;
+    RenderHex(nx, ny);
+    UpdateDisplay();
+    RenderUnit(nx, ny, Troops[u].Image);
+    RenderUnits = true;
+    if (IsHexInZOC(nx, ny, false) > 0) {
+      Troops[u].MoveLeft = 0;
+      break;
+    }
+    Troops[u].MoveLeft -= mc;
+    if (PathEnds(t + 1)) break;
+    x = nx;
+    y = ny;
+    ++t;
+  }
+
+  // The step counter still names the hex not entered (or the one stood on),
+  // so the first step back may leave the unit where it is; that is the game's
+  // refund rule.
+  while (UMAP[Troops[u].x][Troops[u].y] != 0) {
+    --t;
+    PlaceUnit(u, PATH[t]);
+    if (PATH[t].x == ox && PATH[t].y == oy) {
+      Troops[u].MoveLeft = omp;
+      break;
+    }
+    Troops[u].MoveLeft += MoveCost(u, PATH[t - 1].x, PATH[t - 1].y);
+  }
+
+  UMAP[ox][oy] = 0;
+  RenderHex(ox, oy);
+  UMAP[Troops[u].x][Troops[u].y] = u;
+  RenderHex(Troops[u].x, Troops[u].y);
+  UpdateDisplay();
+}
+
+// (p + 1) / 100 x InputDelay for track-bar position p, through a 32-bit float
+// and rounded half to even: 30 gives 0, 30 and 60 ms at positions 0, 100, 200.
+int DisPC(int InputDelay) {
+  const int p = Plat().TrackBarPosition("TBDisplaySpeed");
+  const float f = static_cast<float>((p + 1) / 100.0L * InputDelay);
+  return static_cast<int>(std::nearbyint(f));
 }

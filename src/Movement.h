@@ -8,3 +8,19 @@ int MPCost(int UType, int x, int y);
 int MoveCost(int Unum, int x, int y);
 bool CalcMovesForUnit(int Unum, bool Show);
 void ClearShownMoves();
+
+// ---- Path finding ----------------------------------------------------------
+// Expansions after which FindPath gives up (2000). Each expansion closes one of
+// at most 400 nodes for good, so the game never reaches it; tests lower it.
+extern int PathIterLimit;
+
+int FindPath(const THexNum& h1, const THexNum& h2, int Unum);
+int BuildPath(const THexNum& H1, const THexNum& H2);
+void ReversePath();
+bool AITarHexFullandNoMoveThrough(const THexNum& TargetHex);
+
+// ---- Moving units ----------------------------------------------------------
+void MoveUnit();
+void AIMoveUnit();
+// An undead move's pause scaled by the display-speed track bar.
+int DisPC(int InputDelay);

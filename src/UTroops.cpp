@@ -2,6 +2,7 @@
 // MyHero.UN and the target list all hold them, so slots are reused, never moved.
 #include "UTroops.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Game.h"
@@ -260,4 +261,59 @@ void SetUpStartTroops(int ScenarioNum) {
     }
   }
   UpdateDisplay();
+}
+
+// ---- Experience ------------------------------------------------------------
+
+namespace {
+
+// The bonus of the third kind: archers may gain range and the hero mana; for
+// everybody else it is attack once more.
+void RareBonus(TTroop& t) {
+  if (DRoll(20) <= 10 || (t.UnitType != 6 && t.UnitType != 7)) {
+    t.Att += 1;
+    PlayerMessage("Level Up! (Attack Bonus)");
+  } else if (t.UnitType == 6) {
+    MyHero.MaxMana += 1;
+    MyHero.Mana += 1;
+    PlayerMessage("Level Up! (Mana Bonus)");
+  } else {
+    t.Range += 1;
+    PlayerMessage("Level Up! (Range Bonus)");
+  }
+}
+
+}  // namespace
+
+void ExpPoint(int U) {
+  if (U < 1 || U > MaxUnit) {
+    MMES("Invalid Unit number passed to ExpPoint Function! (" + std::to_string(U) + ")");
+    return;
+  }
+  TTroop& t = Troops[U];
+  if (!t.Player) {
+    MMES("Undead Unit number passed to ExpPoint Function! (" + std::to_string(U) + ")");
+    return;
+  }
+  int Mlvl = 0;
+  if (t.Exp < 250) {
+    t.Exp += 1;
+    if (t.Exp % 10 == 0) Mlvl = t.Exp / 10 + 1;
+  }
+  if (Mlvl <= t.Level) return;
+  t.Level = Mlvl;
+  PlaySoundfileRes("TaDa");
+  const int r = DRoll(20);
+  if (r <= 10) {
+    // Capped at the field's 255, which only many hit-point bonuses on one unit reach.
+    t.MaxHp = std::min(t.MaxHp + 5 + DRoll(5), 255);
+    t.Hp = t.MaxHp.Value();
+    PlayerMessage("Level Up! (Hit Point Bonus)");
+  } else if (r <= 15) {
+    t.MoveRate += 1;
+    t.MoveLeft += 1;
+    PlayerMessage("Level Up! (Move Bonus)");
+  } else {
+    RareBonus(t);
+  }
 }

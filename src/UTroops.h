@@ -39,3 +39,8 @@ bool IsUnitSummonedType(int U);
 int IsHexInZOC(int x, int y, bool Player);
 // Places both sides' starting forces for a scenario and builds the buildings.
 void SetUpStartTroops(int ScenarioNum);
+
+// ---- Experience ------------------------------------------------------------
+// One experience point for a player's unit; every tenth raises its level with
+// one random bonus. Called for the attacker or the hero when an undead dies.
+void ExpPoint(int U);
