@@ -155,7 +155,7 @@ Buffer voice(double seconds, const std::function<double(double)>& f0, Vowel from
         }
         out[i] = b1(src[i]) + 0.6 * b2(src[i]) + 0.3 * b3(src[i]);
     }
-    return out;
+    return filtered(out, Biquad::LowPass, 3500);  // no hiss above the voice
 }
 
 // A drum or hoof thump: a falling low sine with a click of noise.
@@ -251,14 +251,14 @@ Buffer zombie() {
     Rng rng(51);
     const double wobble = rng.range(0, 6);
     auto f0 = [=](double t) { return 82 - 12 * t + 6 * std::sin(kTwoPi * 3.1 * t + wobble); };
-    Buffer b = voice(1.4, f0, {560, 950, 2300}, {420, 760, 2200}, 0.35, 0.7, 52);
+    Buffer b = voice(1.4, f0, {560, 950, 2300}, {420, 760, 2200}, 0.12, 0.6, 52);
     shape(b, [](double t) { return swell(0.25, 0.6, 0.5)(t) * (0.75 + 0.25 * std::sin(kTwoPi * 2.2 * t)); });
     return b;
 }
 
 Buffer zombieInPain() {
     auto f0 = [](double t) { return t < 0.3 ? 150 + 350 * t : 255 - 120 * (t - 0.3); };
-    Buffer b = voice(1.05, f0, {760, 1250, 2500}, {460, 850, 2300}, 0.45, 0.8, 61);
+    Buffer b = voice(1.05, f0, {760, 1250, 2500}, {460, 850, 2300}, 0.15, 0.6, 61);
     shape(b, swell(0.05, 0.45, 0.5));
     return b;
 }
@@ -268,7 +268,7 @@ Buffer humanDeath() {
         const double base = t < 0.2 ? 240 + 250 * t : 290 - 160 * (t - 0.2);
         return base * (1 + 0.03 * std::sin(kTwoPi * 6.5 * t) * t);
     };
-    Buffer b = voice(1.05, f0, {820, 1250, 2600}, {520, 900, 2400}, 0.18, 0.4, 71);
+    Buffer b = voice(1.05, f0, {820, 1250, 2600}, {520, 900, 2400}, 0.05, 0.2, 71);
     shape(b, swell(0.03, 0.55, 0.45));
     return b;
 }
@@ -281,7 +281,7 @@ Buffer panic() {
     for (int v = 0; v < 3; ++v) {
         const double p0 = pitches[v];
         auto f0 = [=](double t) { return p0 * (1 + 0.06 * std::sin(kTwoPi * (7 + v) * t)) * (1 - 0.15 * t); };
-        Buffer cry = voice(1.15 - starts[v] * 0.5, f0, {900, 1500, 2800}, {700, 1800, 2900}, 0.2, 0.3, 81 + uint64_t(v));
+        Buffer cry = voice(1.15 - starts[v] * 0.5, f0, {900, 1500, 2800}, {700, 1800, 2900}, 0.06, 0.2, 81 + uint64_t(v));
         shape(cry, swell(0.04, 0.5, 0.45));
         mixIn(b, cry, starts[v], 1.0 - v * 0.15);
     }
@@ -347,7 +347,7 @@ Buffer summonDemon() {
     shape(drone, swell(0.9, 0.4, 0.5));
     mixIn(b, drone, 0, 0.35);
     // The demon's growl as it arrives.
-    Buffer growl = voice(0.7, [](double t) { return 62 - 15 * t; }, {450, 800, 2200}, {380, 700, 2100}, 0.5, 0.9, 122);
+    Buffer growl = voice(0.7, [](double t) { return 62 - 15 * t; }, {450, 800, 2200}, {380, 700, 2100}, 0.2, 0.8, 122);
     for (double& s : growl) s = std::tanh(s * 3.0);
     shape(growl, swell(0.1, 0.3, 0.3));
     mixIn(b, growl, 1.1, 0.5);
@@ -468,7 +468,7 @@ Buffer demonDamage() {
     Buffer b = silence(0.95);
     mixIn(b, thump(48, 0.12, 181, 1.0), 0, 1.2);
     mixIn(b, crack(0.02, 400, 182), 0, 0.7);
-    Buffer growl = voice(0.8, [](double t) { return 70 - 25 * t; }, {420, 780, 2100}, {360, 650, 2000}, 0.5, 0.9, 183);
+    Buffer growl = voice(0.8, [](double t) { return 70 - 25 * t; }, {420, 780, 2100}, {360, 650, 2000}, 0.2, 0.8, 183);
     for (double& s : growl) s = std::tanh(s * 4.0);
     shape(growl, swell(0.04, 0.35, 0.35));
     mixIn(b, growl, 0.06, 0.6);
