@@ -168,6 +168,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+// The smallest size is of the outer window: take the frame off the client's.
+void TForm1::showEvent(QShowEvent* event) {
+  const QSize frame = frameGeometry().size() - size();
+  if (minimumSize() != QSize(800, 600) - frame) setMinimumSize(QSize(800, 600) - frame);
+  QWidget::showEvent(event);
+}
+
 void TForm1::MyNewResize() {
   const QSize outer = frameGeometry().size();
   ScrollBox1->resize(std::min(MapImage->width() + 30, outer.width() - 350),

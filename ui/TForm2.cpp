@@ -63,7 +63,8 @@ void TForm2::Button2Click() { Plat().Quit(); }
 void TForm2::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {
     const QRect g = main->frameGeometry();
-    move(g.center() - QPoint(width() / 2, height() / 2));
+    const QSize outer = frameGeometry().size();
+    move(g.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
   QWidget::showEvent(event);
 }

@@ -98,7 +98,8 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
 void TForm3::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {
     const QRect g = main->frameGeometry();
-    move(g.center() - QPoint(width() / 2, height() / 2));
+    const QSize outer = frameGeometry().size();
+    move(g.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
   QWidget::showEvent(event);
 }

@@ -1,0 +1,124 @@
+// The game-over dialog and the guard around every call into the core: the
+// dialog's summary and both of its buttons, and a failed run-time check in a
+// real handler reported in an error box while the game goes on.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "FormFixture.h"
+#include "Game.h"
+#include "Guard.h"
+#include "Main.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
+class TestDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseDeterministicStyle(); }
+
+  void cleanup() {
+    if (QMessageBox* box = OpenErrorBox()) box->close();
+    QCoreApplication::processEvents();
+  }
+
+  void gameOverShowsTheSummaryOnTopOfTheMainWindow() {
+    auto form = StartedForm(1172, 900);
+    TForm2* d = form->Form2;
+    QVERIFY(d->isHidden());
+    MyGameStats.GameOverReason = "Your Hero has been slain!";
+    MyGameStats.NumPlayUnits = 9;
+    MyGameStats.NumAIUnits = 14;
+    MyGameStats.NumPlayUnitsKilled = 3;
+    MyGameStats.NumAIUnitsKilled = 5;
+    MyGameStats.VP = 120;
+    TurnNumber = 7;
+    GameOver1();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QCOMPARE(d->windowTitle(), QString("Game Over"));
+    QCOMPARE(d->size(), QSize(579, 325));
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+    QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(d->Label1->text(), QString("GAME OVER!"));
+    QCOMPARE(d->Button1->text(), QString("New Game"));
+    QCOMPARE(d->Button2->text(), QString("Rage Quit"));
+    QCOMPARE(d->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(d->GameOverMemo->toPlainText(),
+             QString("Your Hero has been slain!\n\nTurn Number: 7\nPlayer Units: 9\n"
+                     "Undead Units: 14\nUnits killed: 3\nUndead Slain: 5\n\n"
+                     "Victory Points Earned: 120\n"));
+    QCOMPARE(d->frameGeometry().center(), form->frameGeometry().center());
+  }
+
+  void newGameHidesTheDialogAndStartsOver() {
+    auto form = StartedForm(1172, 900);
+    TurnNumber = 7;
+    MyGameStats.GameOverReason = "The City has fallen!";
+    GameOver1();
+    const QString summary = form->Form2->GameOverMemo->toPlainText();
+    QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+    QVERIFY(form->Form2->isHidden());
+    QCOMPARE(TurnNumber, 1);
+    QCOMPARE(form->TurnDisplay->text(), QString("Turn 1        Gold:10"));
+    QCOMPARE(form->Form2->GameOverMemo->toPlainText(), summary);
+    QVERIFY(!OpenErrorBox());
+  }
+
+  void rageQuitEndsTheEventLoop() {
+    auto form = StartedForm(1172, 900);
+    GameOver1();
+    QTimer::singleShot(0, form->Form2->Button2, [&] {
+      QTest::mouseClick(form->Form2->Button2, Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a quit that never came
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
+  // Hex numbers on a map whose recorded size is larger than its grid: the
+  // redraw indexes outside the grid in the middle of the handler.
+  void failedCheckInAHandlerIsReportedAndTheGameGoesOn() {
+    auto form = StartedForm(1172, 900);
+    const int xmax = XMAX;
+    XMAX = xmax + 1;
+    form->Form3->CBHexNums->click();
+    QMessageBox* box = OpenErrorBox();
+    QVERIFY(box);
+    QVERIFY2(box->text().contains("Range check error"), qPrintable(box->text()));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    // The state is as the handler left it: the switch was stored before the fault.
+    QVERIFY(SHOW_HEX_NUMS);
+    // A second fault while the box is open does not stack another box.
+    form->Form3->CBHexNums->click();
+    QCOMPARE(OpenErrorBox(), box);
+    QCOMPARE(form->findChildren<QMessageBox*>().size(), 1);
+
+    XMAX = xmax;
+    box->close();
+    QCoreApplication::processEvents();
+    // Back in the event loop, the window still works.
+    QTest::mouseClick(form->BtnNextUnit, Qt::LeftButton);
+    QVERIFY(!OpenErrorBox());
+    form->Timer1->start();
+    const Cardinal tick = GblTick;
+    QVERIFY(QTest::qWaitFor([&] { return GblTick > tick; }, 2000));
+  }
+
+  void optionsSettingsAreReadableFromTheStart() {
+    auto form = StartedForm(1172, 900);
+    QVERIFY(form->Form3->isHidden());
+    QVERIFY(Plat().IsChecked("CBSound"));
+    QCOMPARE(Plat().TrackBarPosition("TBDisplaySpeed"), 100);
+    QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
+    QVERIFY(form->Form3->isVisible());
+    QCOMPARE(form->Form3->windowTitle(), QString("Options"));
+    form->Form3->CBSound->click();
+    QVERIFY(!Plat().IsChecked("CBSound"));
+  }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

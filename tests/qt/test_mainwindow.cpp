@@ -1,0 +1,164 @@
+// The main window offscreen: the right column's anchoring, the map view
+// fitted to the window, the wheel over and outside the view, and presses on
+// the map reaching the game.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "FormFixture.h"
+#include "HexMap.h"
+#include "Main.h"
+#include "MapWidget.h"
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseDeterministicStyle(); }
+
+  void startsWithANewGameInTheView() {
+    auto form = StartedForm();
+    QCOMPARE(form->windowTitle(), QString("Oryn V1.0"));
+    const QSize frame = form->frameGeometry().size() - form->size();
+    QCOMPARE(form->minimumSize() + frame, QSize(800, 600));
+    QCOMPARE(form->MapImage->size(), QSize(2149, 1354));
+    QCOMPARE(form->MapImage->pos(), QPoint(3, 3));
+    QCOMPARE(form->ScrollBox1->pos(), QPoint(0, 40));
+    QCOMPARE(form->TurnDisplay->text(), QString("Turn 1        Gold:10"));
+    QVERIFY(form->PanProd->isHidden());
+    QVERIFY(form->Timer1->interval() == 100 && form->Timer2->interval() == 15);
+  }
+
+  void rightColumnKeepsItsDistanceToTheRightEdge_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("designed") << 1172;
+    QTest::newRow("wide") << 1600;
+    QTest::newRow("narrow") << 800;
+  }
+  void rightColumnKeepsItsDistanceToTheRightEdge() {
+    QFETCH(int, width);
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, width, 700));
+    const int shift = width - TForm1::kDesignWidth;
+    const struct {
+      QWidget* w;
+      QRect designed;
+    } right[] = {{form->UnitInfo, {883, 0, 281, 194}},     {form->Memo1, {883, 200, 281, 113}},
+                 {form->PanSpell, {883, 319, 291, 80}},    {form->BtnPrevUnit, {883, 477, 82, 41}},
+                 {form->BtnEndTurn, {971, 477, 106, 41}},  {form->BtnNextUnit, {1083, 477, 81, 41}},
+                 {form->PanProd, {873, 0, 291, 518}}};
+    for (const auto& c : right)
+      QCOMPARE(c.w->geometry(), c.designed.translated(shift, 0));
+    QCOMPARE(form->BtnOptions->geometry(), QRect(8, 9, 97, 25));
+    QCOMPARE(form->TurnDisplay->geometry(), QRect(127, 8, 218, 19));
+  }
+
+  void productionPanelCoversTheColumnWhenShown() {
+    auto form = StartedForm();
+    Plat().SetVisible("PanProd", true);
+    const QPoint insideMemo = form->Memo1->geometry().center();
+    QCOMPARE(form->childAt(insideMemo), static_cast<QWidget*>(form->PanProd));
+  }
+
+  void viewFitsTheWindow_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("map");
+    QTest::addColumn<QSize>("view");
+    // Narrow: the window minus 350 by the window minus 80.
+    QTest::newRow("narrow") << QSize(800, 600) << QSize(2149, 1354) << QSize(450, 520);
+    QTest::newRow("maximised") << QSize(1600, 1200) << QSize(2149, 1354) << QSize(1250, 1120);
+    // Wide: a window wider than the map plus 380 leaves the map plus 30.
+    QTest::newRow("wide") << QSize(1000, 800) << QSize(500, 400) << QSize(530, 430);
+    QTest::newRow("wide, short") << QSize(1000, 600) << QSize(500, 700) << QSize(530, 520);
+  }
+  void viewFitsTheWindow() {
+    QFETCH(QSize, window);
+    QFETCH(QSize, map);
+    QFETCH(QSize, view);
+    auto form = StartedForm();
+    Plat().SizeSurface(map.width(), map.height());
+    // The rule is on the outer size; the offscreen windows have a frame too.
+    const QSize frame = form->frameGeometry().size() - form->size();
+    QVERIFY(ResizeForm(*form, window.width() - frame.width(), window.height() - frame.height()));
+    QCOMPARE(form->ScrollBox1->size(), view);
+  }
+
+  void wheelScrollsOnlyOverTheView_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("moved");  // in single steps of the view
+    QTest::newRow("over the view, up") << "MapImage" << 120 << 3 << -3;
+    QTest::newRow("over the view, down") << "MapImage" << -120 << 3 << 3;
+    QTest::newRow("over the view, zero delta scrolls down") << "MapImage" << 0 << 1 << 1;
+    QTest::newRow("over the message pane") << "Memo1" << -120 << 3 << 0;
+    QTest::newRow("over the turn button") << "BtnEndTurn" << 120 << 3 << 0;
+  }
+  void wheelScrollsOnlyOverTheView() {
+    QFETCH(QString, target);
+    QFETCH(int, delta);
+    QFETCH(int, lines);
+    QFETCH(int, moved);
+    auto form = StartedForm(1172, 900);
+    const int savedLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(lines);
+    QScrollBar* v = form->ScrollBox1->verticalScrollBar();
+    v->setValue(200);
+    auto* w = form->findChild<QWidget*>(target);
+    QVERIFY(w);
+    // The middle of what is seen of it.
+    const QWidget* vp = form->ScrollBox1->viewport();
+    const QPoint local = w == form->MapImage ? w->mapFrom(vp, vp->rect().center()) : w->rect().center();
+    QWheelEvent ev(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &ev);
+    QApplication::setWheelScrollLines(savedLines);
+    QCOMPARE(v->value(), 200 + moved * v->singleStep());
+  }
+
+  // The widget hands presses over in map pixels and turns Qt's double-click
+  // sequence into press, double-click, press.
+  void mapWidgetDeliversPressesInTheGamesOrder() {
+    MapWidget map;
+    map.resize(300, 200);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QStringList seen;
+    map.onPress = [&](MouseButton b, int x, int y) {
+      seen << QString("press %1 %2,%3").arg(static_cast<int>(b)).arg(x).arg(y);
+    };
+    map.onDoubleClick = [&] { seen << "dblclick"; };
+    QTest::mouseClick(map.windowHandle(), Qt::RightButton, {}, QPoint(40, 50));
+    QTest::mouseClick(map.windowHandle(), Qt::MiddleButton, {}, QPoint(1, 2));
+    QTest::mouseDClick(map.windowHandle(), Qt::LeftButton, {}, QPoint(120, 80));
+    const QStringList expected{"press 1 40,50", "press 2 1,2", "press 0 120,80", "dblclick",
+                               "press 0 120,80"};
+    QCOMPARE(seen, expected);
+  }
+
+  void pressOnTheMapReachesTheGame() {
+    auto form = StartedForm(1600, 1200);
+    // The first of the player's units in sight.
+    int unit = 0;
+    for (int u = 1; u <= MaxUnit && !unit; ++u) {
+      const TTroop& t = Troops[u];
+      const TPoint o = HexOrigin(t.x, t.y);
+      if (t.Active && t.Player && t.MoveLeft > 0 && o.x + 72 < 1200 && o.y + 72 < 1100) unit = u;
+    }
+    QVERIFY(unit > 0);
+    const TPoint o = HexOrigin(Troops[unit].x, Troops[unit].y);
+    form->ScrollBox1->horizontalScrollBar()->setValue(0);
+    form->ScrollBox1->verticalScrollBar()->setValue(0);
+    HexCurs = THexNum{};
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 36));
+    QCOMPARE(HexCurs.x.Value(), Troops[unit].x.Value());
+    QCOMPARE(HexCurs.y.Value(), Troops[unit].y.Value());
+    QCOMPARE(Uselected, unit);
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
