@@ -9,7 +9,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 build="$here/build-tools/artgen"
 
-cmake -S "$here/artgen" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S "$here/artgen" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" >/dev/null
 [[ "${1:-}" == "--build-only" ]] && exit 0
 
