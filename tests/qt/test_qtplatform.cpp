@@ -1,0 +1,197 @@
+// The Qt platform on its own: colours written $BBGGRR, exact rectangles, text
+// over an opaque background, the shadow plate, presenting only the visible
+// damaged part, controls by name, scrolling limits, cursor and fonts.
+#include <QFontDatabase>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "FormFixture.h"
+#include "MapWidget.h"
+#include "QtFonts.h"
+
+namespace {
+
+// Records the rectangles the map widget is asked to paint.
+class PaintSpy : public QObject {
+ public:
+  QVector<QRect> rects;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
+    return false;
+  }
+};
+
+QColor At(const QtPlatform& p, int x, int y) { return p.Surface().pixelColor(x, y); }
+
+}  // namespace
+
+class TestQtPlatform : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
+  QtPlatform* p_ = nullptr;
+
+ private slots:
+  void initTestCase() {
+    UseDeterministicStyle();
+    form_ = StartedForm(1172, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    p_ = &form_->Platform();
+  }
+  void cleanupTestCase() { form_.reset(); }
+
+  void init() { p_->FillRect({0, 0, p_->SurfaceWidth(), p_->SurfaceHeight()}, 0x000000); }
+
+  void imageListsAreCutFromTheirStrips() {
+    QCOMPARE(p_->LoadedPictures(ImageList::HexImages), 60);
+    QCOMPARE(p_->LoadedPictures(ImageList::UnitImages), 10);
+    QCOMPARE(p_->LoadedPictures(ImageList::MyIcons), 10);
+    QCOMPARE(p_->LoadedPictures(ImageList::AniFlames), 46);
+    QCOMPARE(p_->LoadedSounds(), 20);
+  }
+
+  void coloursAreBlueGreenRed() {
+    p_->FillRect({10, 10, 20, 20}, 0x143C14);
+    p_->FillRect({20, 10, 30, 20}, 0x0000FF);
+    p_->FillRect({30, 10, 40, 20}, 0xFF0000);
+    QCOMPARE(At(*p_, 15, 15), QColor(20, 60, 20));
+    QCOMPARE(At(*p_, 25, 15), QColor(255, 0, 0));
+    QCOMPARE(At(*p_, 35, 15), QColor(0, 0, 255));
+  }
+
+  // Right and bottom are exclusive; the frame is the one-pixel rim inside.
+  void rectanglesCoverExactlyTheirPixels() {
+    p_->FillRect({100, 100, 137, 105}, 0x00FF00);
+    p_->FrameRect({100, 100, 137, 105}, 0xFFFFFF);
+    const QColor white(255, 255, 255), green(0, 255, 0), black(0, 0, 0);
+    const struct {
+      int x, y;
+      QColor c;
+    } cases[] = {{100, 100, white}, {136, 104, white}, {118, 100, white}, {118, 104, white},
+                 {101, 101, green}, {135, 103, green}, {137, 102, black}, {118, 105, black},
+                 {99, 102, black},  {118, 99, black}};
+    for (const auto& c : cases) QCOMPARE(At(*p_, c.x, c.y), c.c);
+  }
+
+  void opaqueTextFillsItsExtentFirst() {
+    p_->SetFont("Ariel Narrow", 6, 0x999999, false);
+    const TPoint e = p_->TextExtent(" 05:12 ");
+    QVERIFY(e.x > 10 && e.y > 5);
+    p_->TextOut(200, 200, " 05:12 ", 0x143C14);
+    p_->TextOut(200, 300, " 05:12 ", std::nullopt);
+    // The corners of the opaque one are the background; the other leaves black.
+    QCOMPARE(At(*p_, 200, 200), QColor(20, 60, 20));
+    QCOMPARE(At(*p_, 200 + e.x - 1, 200 + e.y - 1), QColor(20, 60, 20));
+    QCOMPARE(At(*p_, 200 + e.x, 200), QColor(0, 0, 0));
+    QCOMPARE(At(*p_, 200, 300), QColor(0, 0, 0));
+    // Some glyph pixels are grey in both.
+    auto greyIn = [&](int top) {
+      for (int y = top; y < top + e.y; ++y)
+        for (int x = 200; x < 200 + e.x; ++x)
+          if (At(*p_, x, y).red() > 100) return true;
+      return false;
+    };
+    QVERIFY(greyIn(200));
+    QVERIFY(greyIn(300));
+  }
+
+  void shadowPlateBlendsWithItsOpacity() {
+    p_->FillRect({0, 400, 300, 500}, 0xFFFFFF);
+    p_->SetFont("Ariel Narrow", 10, 0, true);
+    p_->BlendShadowPlate(10, 410, "12", 0x0000FF, 0);
+    QCOMPARE(At(*p_, 10, 410), QColor(255, 255, 255));
+    p_->BlendShadowPlate(100, 410, "12", 0x0000FF, 255);
+    QCOMPARE(At(*p_, 100, 410), QColor(0, 0, 0));  // the plate's black corner
+    p_->BlendShadowPlate(200, 410, "12", 0x0000FF, 128);
+    const QColor half = At(*p_, 200, 410);
+    QVERIFY2(qAbs(half.red() - 127) <= 2 && half.red() == half.blue(), qPrintable(half.name()));
+  }
+
+  // Presenting repaints the damaged part that can be seen, and nothing else.
+  void presentingRepaintsOnlyTheVisibleDamage() {
+    form_->ScrollBox1->horizontalScrollBar()->setValue(0);
+    form_->ScrollBox1->verticalScrollBar()->setValue(0);
+    p_->UpdateDisplay();
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    form_->MapImage->installEventFilter(&spy);
+    const QSize seen = form_->ScrollBox1->viewport()->size();
+
+    p_->DrawImage(ImageList::HexImages, 50, 56, 73);
+    QCOMPARE(p_->DirtyRect(), QRect(56, 73, 72, 72));
+    p_->UpdateDisplay();
+    QCOMPARE(spy.rects, QVector<QRect>{QRect(56, 73, 72, 72)});
+    QVERIFY(p_->DirtyRect().isEmpty());
+
+    spy.rects.clear();
+    p_->DrawImage(ImageList::HexImages, 50, 2000, 1200);  // out of sight
+    p_->UpdateDisplay();
+    QVERIFY(spy.rects.isEmpty());
+
+    spy.rects.clear();
+    p_->DrawImage(ImageList::HexImages, 50, seen.width() - 30, 10);  // across the edge
+    p_->UpdateDisplay();
+    QCOMPARE(spy.rects, QVector<QRect>{QRect(seen.width() - 30, 10, 30 - 3, 72)});
+    form_->MapImage->removeEventFilter(&spy);
+  }
+
+  void picturesOutsideTheirListDrawNothing() {
+    p_->UpdateDisplay();
+    p_->DrawImage(ImageList::HexImages, 60, 0, 0);
+    p_->DrawImage(ImageList::UnitImages, -1, 0, 0);
+    QVERIFY(p_->DirtyRect().isEmpty());
+    QCOMPARE(At(*p_, 36, 36), QColor(0, 0, 0));
+  }
+
+  void controlsByName() {
+    p_->SetText("Memo1", "first line\r\nsecond line");
+    QCOMPARE(form_->Memo1->toPlainText(), QString("first line\nsecond line"));
+    QCOMPARE(p_->GetText("Memo1"), std::string("first line\r\nsecond line"));
+    p_->SetText("TurnDisplay", "Turn 2        Gold:25");
+    QCOMPARE(p_->GetText("TurnDisplay"), std::string("Turn 2        Gold:25"));
+    p_->SetEnabled("BtnEndTurn", false);
+    QVERIFY(!form_->BtnEndTurn->isEnabled());
+    p_->SetEnabled("BtnEndTurn", true);
+    p_->SetVisible("PanSpell", false);
+    QVERIFY(form_->PanSpell->isHidden());
+    // Unknown names are ignored.
+    p_->SetText("NoSuchControl", "x");
+    QCOMPARE(p_->GetText("NoSuchControl"), std::string());
+    QVERIFY(!p_->IsChecked("NoSuchControl"));
+  }
+
+  void scrollPositionsAreClamped() {
+    QScrollBar* h = form_->ScrollBox1->horizontalScrollBar();
+    p_->SetScrollH(100000);
+    QCOMPARE(p_->ScrollH(), h->maximum());
+    p_->SetScrollH(-5);
+    QCOMPARE(p_->ScrollH(), 0);
+    p_->SetScrollV(40);
+    p_->ScrollLine(false);
+    QCOMPARE(p_->ScrollV(), 40 + form_->ScrollBox1->verticalScrollBar()->singleStep());
+    const TPoint v = p_->ViewSize();
+    QCOMPARE(QSize(v.x, v.y), form_->ScrollBox1->size());
+  }
+
+  void mapCursorIsRegisteredAsFive() {
+    p_->SetCursor(5);
+    QVERIFY(form_->MapImage->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(form_->MapImage->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(form_->MapImage->cursor().hotSpot(), QPoint(1, 1));
+    p_->SetCursor(0);
+    QVERIFY(!form_->MapImage->testAttribute(Qt::WA_SetCursor));
+  }
+
+  void misspelledNarrowFontFindsTheNarrowFace() {
+    if (!QFontDatabase::families().contains("Liberation Sans Narrow"))
+      QSKIP("fonts-liberation is not installed");
+    QCOMPARE(ResolveFontFamily("Ariel Narrow"), QString("Liberation Sans Narrow"));
+    QCOMPARE(ResolveFontFamily("No Such Face At All"), QString());
+  }
+};
+
+QTEST_MAIN(TestQtPlatform)
+#include "test_qtplatform.moc"
