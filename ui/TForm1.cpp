@@ -204,7 +204,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // that can still move is seen (or nothing when it is scrolled out of sight).
 void TForm1::DumpFirstUnit() {
   const QWidget* vp = ScrollBox1->viewport();
-  const QRect visible(MapImage->mapFrom(vp, QPoint(0, 0)), vp->size());
+  // Well inside the view, so that pointing at it does not scroll the map.
+  const QRect visible =
+      QRect(MapImage->mapFrom(vp, QPoint(0, 0)), vp->size()).adjusted(100, 100, -100, -100);
   for (int u = 1; u <= MaxUnit; ++u) {
     const TTroop& t = Troops[u];
     if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
