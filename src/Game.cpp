@@ -198,7 +198,9 @@ void MapLeftClickMove(int x, int y) {
     }
   } else if (ShowingMoves && Uselected >= 1) {
     const int cost = BuildPath(UnitsHex(Uselected), XYtoHexNum(x, y));
-    if (cost >= 1) {
+    // The table may predate an attack's charge when this press arrives during
+    // the attack's scroll; a route it can no longer pay is out of reach.
+    if (cost >= 1 && cost <= Troops[Uselected].MoveLeft) {
       MoveUnit();
       Troops[Uselected].MoveLeft -= cost;
       RefreshSelection();
