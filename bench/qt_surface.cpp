@@ -1,0 +1,150 @@
+// Drawing and presenting on the real Qt surface: a full DrawMap of a new game
+// against one alpha-blended full-surface drawImage measured in the same run,
+// the cost of a QPainter per draw against the persistent one, and presenting
+// a maximised window's view. Runs offscreen unless a platform is chosen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+#include "HexMap.h"
+#include "Main.h"
+#include "TForm1.h"
+
+namespace {
+
+std::unique_ptr<TForm1> gForm;
+
+// A maximised main window with a new game and its timers stopped.
+TForm1& Form() {
+  if (!gForm) {
+    gForm = std::make_unique<TForm1>();
+    gForm->StartUp();
+    gForm->Timer1->stop();
+    gForm->Timer2->stop();
+    gForm->show();
+    gForm->setWindowState(Qt::WindowNoState);
+    gForm->resize(1600, 1200);  // a maximised 1600 x 1200 screen
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  return *gForm;
+}
+
+// A picture of the surface's size with varying per-pixel alpha.
+QImage TranslucentPicture(QSize size) {
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < size.width(); ++x)
+      line[x] = qPremultiply(qRgba(x & 0xFF, y & 0xFF, 90, (x + y) & 0xFF));
+  }
+  return img;
+}
+
+using Clock = std::chrono::steady_clock;
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+void BM_DrawMap(benchmark::State& state) {
+  Form();
+  for (auto _ : state) DrawMap();
+}
+BENCHMARK(BM_DrawMap)->Unit(benchmark::kMillisecond);
+
+void BM_FullSurfaceBlend(benchmark::State& state) {
+  const QImage& surface = Form().Platform().Surface();
+  QImage target(surface.size(), QImage::Format_ARGB32_Premultiplied);
+  target.fill(Qt::darkGreen);
+  const QImage picture = TranslucentPicture(surface.size());
+  QPainter p(&target);
+  for (auto _ : state) p.drawImage(0, 0, picture);
+}
+BENCHMARK(BM_FullSurfaceBlend)->Unit(benchmark::kMillisecond);
+
+// Both in turn in every iteration, so that the ratio sees the same machine
+// load; the iteration time is that of DrawMap.
+void BM_DrawMapOverFullBlend(benchmark::State& state) {
+  const QImage& surface = Form().Platform().Surface();
+  QImage target(surface.size(), QImage::Format_ARGB32_Premultiplied);
+  target.fill(Qt::darkGreen);
+  const QImage picture = TranslucentPicture(surface.size());
+  QPainter p(&target);
+  double map = 0, blend = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    DrawMap();
+    const auto t1 = Clock::now();
+    p.drawImage(0, 0, picture);
+    const auto t2 = Clock::now();
+    map += Micros(t1 - t0);
+    blend += Micros(t2 - t1);
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["drawmap_us"] = map / static_cast<double>(state.iterations());
+  state.counters["blend_us"] = blend / static_cast<double>(state.iterations());
+  state.counters["ratio"] = map / blend;
+}
+BENCHMARK(BM_DrawMapOverFullBlend)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 684 hex pictures drawn with one painter for all, or a painter per picture:
+// why the platform keeps its painter open.
+void BM_HexDraws(benchmark::State& state) {
+  const bool painterPerDraw = state.range(0) != 0;
+  QImage target(2149, 1354, QImage::Format_ARGB32_Premultiplied);
+  target.fill(Qt::black);
+  const QImage hex = TranslucentPicture(QSize(72, 72));
+  for (auto _ : state) {
+    QPainter shared;
+    if (!painterPerDraw) shared.begin(&target);
+    for (int x = 1; x <= 38; ++x)
+      for (int y = 1; y <= 18; ++y) {
+        const QPoint at((x - 1) * 56, (y - 1) * 73 + (x % 2 == 0 ? 36 : 0));
+        if (painterPerDraw) {
+          QPainter own(&target);
+          own.drawImage(at, hex);
+        } else {
+          shared.drawImage(at, hex);
+        }
+      }
+  }
+}
+BENCHMARK(BM_HexDraws)->Arg(0)->Arg(1)->ArgName("painter_per_draw")->Unit(benchmark::kMicrosecond);
+
+// Presenting the whole visible view of a maximised window, and one hex.
+void BM_UpdateDisplay(benchmark::State& state) {
+  TForm1& form = Form();
+  QtPlatform& plat = form.Platform();
+  const bool wholeView = state.range(0) != 0;
+  const QSize seen = form.ScrollBox1->size();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (wholeView) {  // two one-pixel fills damage the whole visible part
+      plat.FillRect({0, 0, 1, 1}, 0x143C14);
+      plat.FillRect({seen.width(), seen.height(), seen.width() + 1, seen.height() + 1}, 0x143C14);
+    } else {
+      RenderHex(5, 5);
+    }
+    state.ResumeTiming();
+    plat.UpdateDisplay();
+  }
+  state.counters["view_w"] = seen.width();
+  state.counters["view_h"] = seen.height();
+}
+BENCHMARK(BM_UpdateDisplay)->Arg(1)->Arg(0)->ArgName("whole_view")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle("Fusion");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gForm.reset();
+  return 0;
+}
