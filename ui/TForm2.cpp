@@ -30,12 +30,15 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
   Label1->setObjectName("Label1");
   Label1->setGeometry(152, 8, 246, 52);
   Label1->setFont(UiFont(43));
+  Label1->adjustSize();  // labels fit their text, whatever the stand-in face
 
   GameOverMemo = new QPlainTextEdit(this);
   GameOverMemo->setObjectName("GameOverMemo");
   GameOverMemo->setGeometry(8, 80, 545, 185);
   GameOverMemo->setFont(UiFont(16));
   GameOverMemo->setFrameShape(QFrame::NoFrame);
+  GameOverMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GameOverMemo->setFocusPolicy(Qt::NoFocus);  // the buttons take the keys
 
   Button1 = new QPushButton("New Game", this);
   Button1->setObjectName("Button1");

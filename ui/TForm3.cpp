@@ -54,6 +54,7 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   auto* label2 = new QLabel(" AI Display Speed Delay", this);
   label2->setGeometry(572, 25, 153, 16);
   label2->setFont(UiFont(13, true));
+  label2->adjustSize();  // labels fit their text, whatever the stand-in face
 
   TBDisplaySpeed = new QSlider(Qt::Horizontal, this);
   TBDisplaySpeed->setObjectName("TBDisplaySpeed");
@@ -64,7 +65,8 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   TBDisplaySpeed->setTickInterval(10);
 
   auto* label1 = new QLabel("0 (fast)" + QString(32, ' ') + "200 (Slow)", this);
-  label1->setGeometry(551, 95, 183, 13);
+  label1->move(551, 95);
+  label1->adjustSize();
 
   OptMemo = new QPlainTextEdit(this);
   OptMemo->setObjectName("OptMemo");

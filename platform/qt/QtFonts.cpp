@@ -11,7 +11,10 @@ namespace {
 QStringList Substitutes(const QString& key) {
   if (key == "ariel narrow" || key == "arial narrow")
     return {"Liberation Sans Narrow", "Nimbus Sans Narrow"};
-  if (key == "tahoma") return {"Wine Tahoma", "DejaVu Sans", "Liberation Sans"};
+  // DejaVu Sans Condensed comes closest to Tahoma's widths of the faces
+  // Debian ships; the designed label and button sizes depend on them.
+  if (key == "tahoma")
+    return {"Wine Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"};
   return {};
 }
 
