@@ -51,8 +51,7 @@ QRect ToQRect(const TRect& r) {
 QtPlatform::QtPlatform() {
   LoadImageLists();
   LoadSounds();
-  fontFamily_ = ResolveFontFamily("Ariel Narrow");
-  ApplyFont();
+  ApplyFont();  // the default face, 8 points, until the game names one
 }
 
 QtPlatform::~QtPlatform() {
@@ -78,6 +77,9 @@ void QtPlatform::LoadSounds() {
   const QStringList files = QDir(":/sounds").entryList({"*.wav"}, QDir::Files);
   for (const QString& f : files) {
     auto* effect = new QSoundEffect;
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, f] {
+      if (effect->status() == QSoundEffect::Error) qCWarning(lcCore) << "cannot load sound" << f;
+    });
     effect->setSource(QUrl("qrc:/sounds/" + f));
     sounds_.insert(QFileInfo(f).completeBaseName().toLower(), effect);
   }
