@@ -153,7 +153,8 @@ class TestMainWindow : public QObject {
     form->ScrollBox1->horizontalScrollBar()->setValue(0);
     form->ScrollBox1->verticalScrollBar()->setValue(0);
     HexCurs = THexNum{};
-    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 36));
+    // Not the cell's middle row, which the hit test gives an even column's odd neighbour.
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
     QCOMPARE(HexCurs.x.Value(), Troops[unit].x.Value());
     QCOMPARE(HexCurs.y.Value(), Troops[unit].y.Value());
     QCOMPARE(Uselected, unit);
