@@ -364,7 +364,6 @@ class DuringTheAttackScroll : public Orders {
     plat.onProcessEvents = [this, f, fired = false]() mutable {
       if (fired) return;
       fired = true;
-      plat.onProcessEvents = nullptr;
       f();
     };
   }
