@@ -243,8 +243,9 @@ void RenderHex(int X, int Y) {
   }
   if (SHOW_HEX_NUMS) {
     Plat().SetFont("Ariel Narrow", 6, 0x999999, false);
-    Plat().TextOut(o.x + 25, o.y + 2, " " + LeftPad(X, 2, '0') + ":" + LeftPad(Y, 2, '0') + " ",
-                   clMapBackground);
+    std::string label = " ";
+    label.append(LeftPad(X, 2, '0')).append(":").append(LeftPad(Y, 2, '0')).append(" ");
+    Plat().TextOut(o.x + 25, o.y + 2, label, clMapBackground);
   }
   if (SHOW_HEX_LINES) HighlightHex(X, Y, 40);
 }
