@@ -159,6 +159,38 @@ class TestMainWindow : public QObject {
     QCOMPARE(HexCurs.y.Value(), Troops[unit].y.Value());
     QCOMPARE(Uselected, unit);
   }
+
+  // A second press on a marked hex walks the selected unit there and charges
+  // the hex's cost; the window's map shows it on its new hex.
+  void pressesSelectAndMoveAUnit() {
+    auto form = StartedForm(1600, 1200);
+    int unit = 0, tx = 0, ty = 0;
+    for (int u = 1; u <= MaxUnit && !unit; ++u) {
+      const TTroop& t = Troops[u];
+      if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
+      const TPoint o = HexOrigin(t.x, t.y);
+      QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
+      QCOMPARE(Uselected, u);
+      for (const TPathNode& n : HexNodes)  // a marked neighbour that costs one point
+        if (n.Open && n.H == 1 && UMAP[n.HexNum.x][n.HexNum.y] == 0) {
+          unit = u, tx = n.HexNum.x, ty = n.HexNum.y;
+          break;
+        }
+    }
+    QVERIFY(unit > 0);
+    const int before = Troops[unit].MoveLeft;
+    const QRgb terrainOnly = form->MapImage->grab().toImage().pixel(HexOrigin(tx, ty).x + 36,
+                                                                     HexOrigin(tx, ty).y + 40);
+    const TPoint d = HexOrigin(tx, ty);
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(d.x + 36, d.y + 30));
+    QCOMPARE(Troops[unit].x.Value(), tx);
+    QCOMPARE(Troops[unit].y.Value(), ty);
+    QCOMPARE(UMAP[tx][ty], unit);
+    QCOMPARE(Troops[unit].MoveLeft.Value(), before - 1);
+    QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
+    // The hex's picture changed: the unit stands there now.
+    QVERIFY(form->MapImage->grab().toImage().pixel(d.x + 36, d.y + 40) != terrainOnly);
+  }
 };
 
 QTEST_MAIN(TestMainWindow)
