@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -134,6 +135,25 @@ void BM_UpdateDisplay(benchmark::State& state) {
   state.counters["view_h"] = seen.height();
 }
 BENCHMARK(BM_UpdateDisplay)->Arg(1)->Arg(0)->ArgName("whole_view")->Unit(benchmark::kMicrosecond);
+
+// The longest scroll the game makes: ScrollTo a corner hex with the view
+// already at that corner runs all 501 passes, each presenting and pumping
+// events. From the far corner it first travels there 5 pixels a pass.
+void BM_ScrollTo501Passes(benchmark::State& state) {
+  TForm1& form = Form();
+  const bool travel = state.range(0) != 0;
+  int passes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.ScrollBox1->horizontalScrollBar()->setValue(travel ? 100000 : 0);
+    form.ScrollBox1->verticalScrollBar()->setValue(travel ? 100000 : 0);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    passes = ScrollTo(1, 1);
+  }
+  state.counters["passes"] = passes;
+}
+BENCHMARK(BM_ScrollTo501Passes)->Arg(0)->Arg(1)->ArgName("travel")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
