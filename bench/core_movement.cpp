@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "Game.h"
 #include "HexMap.h"
 #include "Movement.h"
 #include "UTroops.h"
@@ -94,5 +95,24 @@ void BM_CalcMovesThirtyPoints(benchmark::State& state) {
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
 }
 BENCHMARK(BM_CalcMovesThirtyPoints)->Unit(benchmark::kMicrosecond);
+
+// Selecting a cavalry unit (6 points) in the middle of open ground: 127 hexes.
+void BM_CalcMovesCavalryOpenGround(benchmark::State& state) {
+  OpenMap();
+  const int u = AddTroop(19, 9, 5, "Cavalry").ID;
+  PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
+}
+BENCHMARK(BM_CalcMovesCavalryOpenGround)->Unit(benchmark::kMicrosecond);
+
+// The same on a new game's map, with its terrain, units and zones of control.
+void BM_CalcMovesCavalryNewGame(benchmark::State& state) {
+  OpenMap();
+  NewGame();
+  int u = 0;
+  for (int s = 1; s <= MaxUnit && u == 0; ++s)
+    if (Troops[s].Active && Troops[s].UnitType == 5) u = s;
+  PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
+}
+BENCHMARK(BM_CalcMovesCavalryNewGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
