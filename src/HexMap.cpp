@@ -338,40 +338,40 @@ bool IsSpriteStillLooping(int FstImage) {
   return false;
 }
 
-void ShowFlames(const TMHEX& MyMhex) {
-  for (const THexNum& h : MyMhex) {
-    if (h.x <= 0) continue;
-    const TPoint o = HexOrigin(h.x, h.y);
-    TSprite s;
-    s.Active = true;
-    s.ImgFirst = 0;
-    s.ImgLast = 14;
-    s.ImgCount = 0;
-    s.TickSpeed = 1;
-    s.tx = o.x;
-    s.ty = o.y;
-    s.x = h.x;
-    s.y = h.y;
-    s.Loops = 1;
-    AddSprite(s);
-  }
-}
+namespace {
 
-void ShowBolt(int x, int y) {
+// The two animations: their frames in AniFlames, pace, offset and runs.
+struct TAnimation {
+  int ImgFirst, ImgLast, TickSpeed, OffsetY, Loops;
+};
+constexpr TAnimation kFlames{0, 14, 1, 0, 1};   // 15 frames, 1.5 s
+constexpr TAnimation kBolt{20, 25, 2, 15, 2};   // two runs of 6 frames, 2.4 s
+
+void StartAnimation(const TAnimation& a, int x, int y) {
   const TPoint o = HexOrigin(x, y);
   TSprite s;
   s.Active = true;
-  s.ImgFirst = 20;
-  s.ImgLast = 25;
-  s.ImgCount = 20;
-  s.TickSpeed = 2;
+  s.ImgFirst = a.ImgFirst;
+  s.ImgLast = a.ImgLast;
+  s.ImgCount = a.ImgFirst;
+  s.TickSpeed = a.TickSpeed;
   s.tx = o.x;
-  s.ty = o.y + 15;
+  s.ty = o.y + a.OffsetY;
   s.x = x;
   s.y = y;
-  s.Loops = 2;
+  s.Loops = a.Loops;
   AddSprite(s);
 }
+
+}  // namespace
+
+// One flame per entry of the table; entries off the map are skipped.
+void ShowFlames(const TMHEX& MyMhex) {
+  for (const THexNum& h : MyMhex)
+    if (h.x > 0) StartAnimation(kFlames, h.x, h.y);
+}
+
+void ShowBolt(int x, int y) { StartAnimation(kBolt, x, y); }
 
 // Approaches the margins 5 pixels per pass and axis. A step the view cannot
 // make still counts as a move, so near the border the loop runs all 501 passes.
