@@ -13,11 +13,10 @@
 
 namespace {
 
-class Combat : public CoreTest {
+class Combat : public OpenMapTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
+    OpenMapTest::SetUp();
     RollLog = &rolls;
   }
   int Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }

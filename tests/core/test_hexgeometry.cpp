@@ -8,13 +8,7 @@
 
 namespace {
 
-class HexGeometry : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
-};
+using HexGeometry = OpenMapTest;
 
 std::string Entries(const TMHEX& m) {
   std::string s;

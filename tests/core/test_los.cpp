@@ -14,12 +14,8 @@ namespace {
 
 using Hexes = std::vector<std::pair<int, int>>;
 
-class Los : public CoreTest {
+class Los : public OpenMapTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
   void Block(const Hexes& hs) {
     for (auto [x, y] : hs) MAP[x][y] = tcWoods;
   }

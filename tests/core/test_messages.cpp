@@ -9,13 +9,7 @@
 
 namespace {
 
-class Messages : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
-};
+using Messages = OpenMapTest;
 
 TEST_F(Messages, DashInfoTexts) {
   MAP[6][6] = tcVillage;

@@ -10,12 +10,8 @@
 
 namespace {
 
-class Reach : public CoreTest {
+class Reach : public OpenMapTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
   // The table as hex -> cost; checks the table's own shape on the way.
   std::map<std::pair<int, int>, int> Table() {
     std::map<std::pair<int, int>, int> t;

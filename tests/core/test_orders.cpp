@@ -17,11 +17,10 @@
 
 namespace {
 
-class Orders : public CoreTest {
+class Orders : public OpenMapTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
+    OpenMapTest::SetUp();
     Phase = MOVE;
   }
   // A point well inside the hex's picture.

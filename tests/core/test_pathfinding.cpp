@@ -23,12 +23,8 @@ Hexes PathHexes() {
 
 THexNum H(int x, int y) { return XYtoHexNum(x, y); }
 
-class Pathing : public CoreTest {
+class Pathing : public OpenMapTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
   void TearDown() override {
     PathIterLimit = 2000;
     CoreTest::TearDown();

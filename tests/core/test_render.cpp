@@ -8,13 +8,7 @@
 
 namespace {
 
-class Render : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
-};
+using Render = OpenMapTest;
 
 TEST_F(Render, LayersInOrderWithAndWithoutUnits) {
   // Pikemen at (2,3): origin (56, 182). Hurt to 3 of 10 and out of moves.

@@ -8,13 +8,7 @@
 
 namespace {
 
-class Roster : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
-};
+using Roster = OpenMapTest;
 
 TEST_F(Roster, SlotsFillInOrderAndGrowBeforeTheLastTen) {
   EXPECT_EQ(MaxUnit, 200);

@@ -6,12 +6,8 @@
 
 namespace {
 
-class SpriteAnimation : public CoreTest {
+class SpriteAnimation : public OpenMapTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
   int Count(const std::string& prefix) {
     int n = 0;
     for (const auto& d : plat.draws) n += d.rfind(prefix, 0) == 0;

@@ -15,12 +15,8 @@ namespace {
 
 using Hexes = std::vector<std::pair<int, int>>;
 
-class Walkers : public CoreTest {
+class Walkers : public OpenMapTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ClearMapOf(38, 18);
-  }
   void SetPath(const Hexes& hs) {
     PATH = {};
     for (size_t i = 0; i < hs.size(); ++i) PATH[i + 1] = XYtoHexNum(hs[i].first, hs[i].second);

@@ -117,3 +117,12 @@ class CoreTest : public ::testing::Test {
   void ClearMapOf(int xmax, int ymax);
   TestPlatform plat;
 };
+
+// The common case: a 38 x 18 map of open ground with empty rosters.
+class OpenMapTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    ClearMapOf(38, 18);
+  }
+};
