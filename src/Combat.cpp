@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::string CRLF = "\r\n";
-
 int RollD6s(int n) {
   int sum = 0;
   for (int i = 0; i < n; ++i) sum += DRoll(6);

@@ -9,7 +9,6 @@
 #include "UTroops.h"
 
 namespace {
-const std::string CRLF = "\r\n";
 std::string Str(int n) { return std::to_string(n); }
 }  // namespace
 

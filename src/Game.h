@@ -6,6 +6,9 @@
 
 #include "Main.h"
 
+// Line break of every multi-line text the game writes.
+inline const std::string CRLF = "\r\n";
+
 // ---- Messages and sound ----------------------------------------------------
 void MMES(const std::string& text);  // diagnostic sink: never shown to the player
 void PlayerMessage(const std::string& MyMess);
