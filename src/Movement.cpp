@@ -256,9 +256,7 @@ void ReversePath() {
 int BuildPath(const THexNum& H1, const THexNum& H2) {
   if (!ValidHex(H1) || !ValidHex(H2)) return 0;
   ClearPath();
-  int n = 0;
-  for (int i = MAXPATHS; i >= 1 && n == 0; --i)
-    if (COMPHNUM(HexNodes[i].HexNum, H2)) n = i;
+  int n = FindNode(MAXPATHS, H2.x, H2.y);
   if (n == 0) return 0;
   const int cost = HexNodes[n].H;
   for (int k = 1;; ++k, n = HexNodes[n].ParNode) {
