@@ -67,15 +67,15 @@ class Platform {
   virtual int ScrollV() = 0;
   virtual void SetScrollH(int pos) = 0;  // clamped to the valid range
   virtual void SetScrollV(int pos) = 0;
-  virtual TPoint ViewSize() = 0;         // the scroll box's outer size
+  virtual TPoint ViewSize() = 0;  // the scroll box's outer size
   virtual void ScrollLine(bool up) = 0;
-  virtual TPoint PointerInView() = 0;    // pointer position in view coordinates
-  virtual TPoint PointerOnMap() = 0;     // pointer position in map-surface pixels
+  virtual TPoint PointerInView() = 0;      // pointer position in view coordinates
+  virtual TPoint PointerOnMap() = 0;       // pointer position in map-surface pixels
   virtual void SetCursor(int cursor) = 0;  // 0 default, crMyCursor the map cursor
 
   // ---- Time and events -------------------------------------------------------
-  virtual void Sleep(int ms) = 0;       // blocks; handles no events
-  virtual void ProcessEvents() = 0;     // lets pending window events run
+  virtual void Sleep(int ms) = 0;    // blocks; handles no events
+  virtual void ProcessEvents() = 0;  // lets pending window events run
 
   // ---- Dialogs, sound, program ---------------------------------------------
   virtual bool AskYesNo(std::string_view title, std::string_view question) = 0;

@@ -73,7 +73,8 @@ void UnitAttacks(int U, int EU) {
   ScrollTo(x, y);
   HisUnit = Troops[EU];
   if (!HisUnit.Active || HisUnit.x != x || HisUnit.y != y) {
-    MMES("Attacked unit gone before the blow landed " + std::to_string(U) + "/" + std::to_string(EU));
+    MMES("Attacked unit gone before the blow landed " + std::to_string(U) + "/" +
+         std::to_string(EU));
     return;
   }
   FlashDamage(Dam, x, y);

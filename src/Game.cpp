@@ -53,11 +53,12 @@ struct THitSound {
   const char* Sound;
 };
 constexpr THitSound kHitSounds[] = {
-    {true, true, 7, "Arrow"},      {true, true, 1, "Swords"},     {true, true, 2, "Swords"},
-    {true, true, 5, "CavAttack"},  {true, true, 8, "DemonDam"},   {true, true, 6, "ShadowBolt"},
-    {true, false, 8, "DemonDam"},  {true, false, 0, "HumanDeath"}, {false, true, 3, "Swords"},
-    {false, true, 4, "Zombie"},    {false, false, 3, "ZombieInPain"},
-    {false, false, 4, "ZombieInPain"},
+    {true, true, 7, "Arrow"},          {true, true, 1, "Swords"},
+    {true, true, 2, "Swords"},         {true, true, 5, "CavAttack"},
+    {true, true, 8, "DemonDam"},       {true, true, 6, "ShadowBolt"},
+    {true, false, 8, "DemonDam"},      {true, false, 0, "HumanDeath"},
+    {false, true, 3, "Swords"},        {false, true, 4, "Zombie"},
+    {false, false, 3, "ZombieInPain"}, {false, false, 4, "ZombieInPain"},
 };
 
 }  // namespace
@@ -65,8 +66,10 @@ constexpr THitSound kHitSounds[] = {
 void PlayHitSound(int UType, bool Player, bool DeathRattle, bool Hitting, int Un) {
   if (UType == 2) {
     const int type = Buildings[Un].BuildingType;
-    if (type == 1 || type == 2) PlaySoundfileRes("PopCentreDam");
-    else if (type == 3) PlaySoundfileRes("ShrineDam");
+    if (type == 1 || type == 2)
+      PlaySoundfileRes("PopCentreDam");
+    else if (type == 3)
+      PlaySoundfileRes("ShrineDam");
     return;
   }
   if (UType != 1 || (!Hitting && !DeathRattle)) return;
@@ -131,13 +134,12 @@ void NewGame() {
 void GameOver1() {
   Plat().ShowWindow("Form2");
   const TGameStats& g = MyGameStats;
-  Plat().SetText("GameOverMemo", g.GameOverReason + CRLF + CRLF +
-                                     "Turn Number: " + Str(TurnNumber) + CRLF +
-                                     "Player Units: " + Str(g.NumPlayUnits) + CRLF +
-                                     "Undead Units: " + Str(g.NumAIUnits) + CRLF +
-                                     "Units killed: " + Str(g.NumPlayUnitsKilled) + CRLF +
-                                     "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
-                                     "Victory Points Earned: " + Str(g.VP) + CRLF);
+  Plat().SetText("GameOverMemo",
+                 g.GameOverReason + CRLF + CRLF + "Turn Number: " + Str(TurnNumber) + CRLF +
+                     "Player Units: " + Str(g.NumPlayUnits) + CRLF + "Undead Units: " +
+                     Str(g.NumAIUnits) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
+                     CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
+                     "Victory Points Earned: " + Str(g.VP) + CRLF);
 }
 
 // ---- Spell panel -----------------------------------------------------------
@@ -181,8 +183,10 @@ void MapLeftClickMove(int x, int y) {
   if (AI_TURN_IN_PROGRESS) return;
   if (u >= 1) {
     if (Uselected == 0) {
-      if (Troops[u].Player && Troops[u].MoveLeft > 0) SelectUnit(u, x, y);
-      else RenderHex(x, y);
+      if (Troops[u].Player && Troops[u].MoveLeft > 0)
+        SelectUnit(u, x, y);
+      else
+        RenderHex(x, y);
     } else if (u != Uselected) {
       UnSelectUnit();
       Uselected = 0;

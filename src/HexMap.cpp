@@ -76,12 +76,16 @@ THexNum MouseHex(int x, int y) {
   int hx = 2 * t + 1, hy = r + 1;  // centre
   if (my <= 35) {
     const int k = (my + 1) / 2;
-    if (mx < 18 - k) hx = 2 * t, hy = r;
-    else if (mx >= 54 + k) hx = 2 * t + 2, hy = r;
+    if (mx < 18 - k)
+      hx = 2 * t, hy = r;
+    else if (mx >= 54 + k)
+      hx = 2 * t + 2, hy = r;
   } else if (my <= 71) {
     const int k = (my - 35) / 2;
-    if (mx < k) hx = 2 * t;
-    else if (mx >= 72 - k) hx = 2 * t + 2;
+    if (mx < k)
+      hx = 2 * t;
+    else if (mx >= 72 - k)
+      hx = 2 * t + 2;
   }
   HexCurs = ValidHex(hx, hy) ? THexNum{hx, hy} : THexNum{};
   return HexCurs;
@@ -93,8 +97,8 @@ int TERR(int hexdata) { return hexdata & 15; }
 
 std::string TerName(int x, int y) {
   static const char* const kNames[16] = {
-      "Unknown!", "Clear",   "Woods",  "Hills",    "Mountains", "Swamp",    "Shrine",   "City",
-      "Village",  "Fields",  "Tower",  "Unknown!", "Unknown!",  "Unknown!", "Unknown!", "Unknown!"};
+      "Unknown!", "Clear",  "Woods", "Hills",    "Mountains", "Swamp",    "Shrine",   "City",
+      "Village",  "Fields", "Tower", "Unknown!", "Unknown!",  "Unknown!", "Unknown!", "Unknown!"};
   if (!ValidHex(x, y)) return {};
   return kNames[TERR(MAP[x][y])];
 }
@@ -102,14 +106,22 @@ std::string TerName(int x, int y) {
 int TerrainImage(int code, int x, int y) {
   const int s = x * y + x + y;
   switch (code) {
-    case tcClear: return 2 + s % 8;
-    case tcWoods: return 26 + s % 10;
-    case tcHills: return 10 + s % 6;
-    case tcMountains: return 16 + s % 3;
-    case tcSwamp: return 44 + s % 6;
-    case tcFields: return 25;
-    case tcTower: return 59;
-    default: return 0;
+    case tcClear:
+      return 2 + s % 8;
+    case tcWoods:
+      return 26 + s % 10;
+    case tcHills:
+      return 10 + s % 6;
+    case tcMountains:
+      return 16 + s % 3;
+    case tcSwamp:
+      return 44 + s % 6;
+    case tcFields:
+      return 25;
+    case tcTower:
+      return 59;
+    default:
+      return 0;
   }
 }
 
@@ -172,11 +184,16 @@ void MapGen() {
 THexNum RandEntryHex(int MapSide) {
   if (MapSide == 0) MapSide = DRoll(4);
   switch (MapSide) {
-    case 1: return {DRollBetween(1, XMAX), 1};
-    case 2: return {XMAX, DRollBetween(1, YMAX)};
-    case 3: return {DRollBetween(1, XMAX), YMAX};
-    case 4: return {1, DRollBetween(1, YMAX)};
-    default: return {1, 1};
+    case 1:
+      return {DRollBetween(1, XMAX), 1};
+    case 2:
+      return {XMAX, DRollBetween(1, YMAX)};
+    case 3:
+      return {DRollBetween(1, XMAX), YMAX};
+    case 4:
+      return {1, DRollBetween(1, YMAX)};
+    default:
+      return {1, 1};
   }
 }
 
@@ -344,8 +361,8 @@ namespace {
 struct TAnimation {
   int ImgFirst, ImgLast, TickSpeed, OffsetY, Loops;
 };
-constexpr TAnimation kFlames{0, 14, 1, 0, 1};   // 15 frames, 1.5 s
-constexpr TAnimation kBolt{20, 25, 2, 15, 2};   // two runs of 6 frames, 2.4 s
+constexpr TAnimation kFlames{0, 14, 1, 0, 1};  // 15 frames, 1.5 s
+constexpr TAnimation kBolt{20, 25, 2, 15, 2};  // two runs of 6 frames, 2.4 s
 
 void StartAnimation(const TAnimation& a, int x, int y) {
   const TPoint o = HexOrigin(x, y);
@@ -422,8 +439,8 @@ namespace {
 
 // Sight through a terrain code: Clear, Swamp, Shrine, Fields and Tower let it
 // through; everything else, unknown codes included, blocks.
-constexpr bool kSeeThrough[16] = {false, true,  false, false, false, true,  true,  false,
-                                  false, true,  true,  false, false, false, false, false};
+constexpr bool kSeeThrough[16] = {false, true, false, false, false, true,  true,  false,
+                                  false, true, true,  false, false, false, false, false};
 
 using i64 = std::int64_t;
 
@@ -449,7 +466,8 @@ bool CheckHex(int x, int y) { return CheckHex(XYtoHexNum(x, y)); }
 bool CheckLOS(int x1, int y1, int x2, int y2) {
   if (!ValidHex(x1, y1) || !ValidHex(x2, y2)) return false;
   const i64 tx = 168 * static_cast<i64>(x2 - x1);
-  const i64 ty = 73 * ((2 * static_cast<i64>(y2) + Even(x2)) - (2 * static_cast<i64>(y1) + Even(x1)));
+  const i64 ty =
+      73 * ((2 * static_cast<i64>(y2) + Even(x2)) - (2 * static_cast<i64>(y1) + Even(x1)));
   const i64 X = std::abs(tx / 56), Y = std::abs(ty / 73);
   i64 cx = x1, cy = y1, sx = 0, sy = 0;
   while (cx != x2 || cy != y2) {
@@ -502,7 +520,9 @@ void HighlightRangeAndLosHexes(int Myx, int Myy, int MyRange, int MyImage, bool 
   for (int x = Myx - MyRange; x <= Myx + MyRange; ++x)
     for (int y = Myy - MyRange; y <= Myy + MyRange; ++y) {
       if (!ValidHex(x, y)) continue;
-      if (!Show) RenderHex(x, y);
-      else if (Range(Myx, Myy, x, y) <= MyRange && CheckLOS(Myx, Myy, x, y)) HighlightHex(x, y, MyImage);
+      if (!Show)
+        RenderHex(x, y);
+      else if (Range(Myx, Myy, x, y) <= MyRange && CheckLOS(Myx, Myy, x, y))
+        HighlightHex(x, y, MyImage);
     }
 }

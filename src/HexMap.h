@@ -25,8 +25,16 @@ THexNum MouseHex(int x, int y);
 
 // ---- Terrain ---------------------------------------------------------------
 enum TerrainCode {
-  tcClear = 1, tcWoods, tcHills, tcMountains, tcSwamp,
-  tcShrine, tcCity, tcVillage, tcFields, tcTower
+  tcClear = 1,
+  tcWoods,
+  tcHills,
+  tcMountains,
+  tcSwamp,
+  tcShrine,
+  tcCity,
+  tcVillage,
+  tcFields,
+  tcTower
 };
 
 int TERR(int hexdata);

@@ -71,7 +71,9 @@ namespace {
 
 bool OnMap(int x, int y) { return x >= 1 && x <= XMAX && y >= 1 && y <= YMAX; }
 
-std::string Slot(const char* what, long long n) { return std::string(what) + " " + std::to_string(n); }
+std::string Slot(const char* what, long long n) {
+  return std::string(what) + " " + std::to_string(n);
+}
 
 std::string CheckUnits() {
   int heroes = 0;

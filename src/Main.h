@@ -36,11 +36,11 @@ struct THexNum {
 using TMHEX = FixedArray<THexNum, 7>;  // a hex and its six neighbours, clockwise from the top
 
 struct TPathNode {
-  THexNum HexNum;      // the hex of the node
-  Integer ParNode = 0; // node this hex was reached from, 0 for none
-  Word H;              // cost value of the search
-  Word G;              // cost value of the search
-  bool Open = false;   // node state flag of the search
+  THexNum HexNum;       // the hex of the node
+  Integer ParNode = 0;  // node this hex was reached from, 0 for none
+  Word H;               // cost value of the search
+  Word G;               // cost value of the search
+  bool Open = false;    // node state flag of the search
 };
 
 struct TTroop {
@@ -128,30 +128,30 @@ struct THero {
 using TGrid = Array<Array<Integer>>;
 
 // ---- Globals ---------------------------------------------------------------
-extern THexNum HexCurs;         // hex under the last hit test, (0,0) off the map (MouseHex)
-extern Integer XMAX, YMAX;      // map size in hexes (new game, load)
-extern TGrid MAP;               // terrain code in the low four bits (map generation, load)
-extern TGrid UMAP;              // slot of the unit on each hex, 0 for none (roster, moves)
-extern Integer Phase;           // MOVE, CAST or PROD
-extern Integer Uselected;       // slot of the selected unit, 0 for none
-extern Integer UT_Placed;       // unit kind chosen in the production panel, 0 for none
-extern Integer GOLD;            // the player's gold
+extern THexNum HexCurs;     // hex under the last hit test, (0,0) off the map (MouseHex)
+extern Integer XMAX, YMAX;  // map size in hexes (new game, load)
+extern TGrid MAP;           // terrain code in the low four bits (map generation, load)
+extern TGrid UMAP;          // slot of the unit on each hex, 0 for none (roster, moves)
+extern Integer Phase;       // MOVE, CAST or PROD
+extern Integer Uselected;   // slot of the selected unit, 0 for none
+extern Integer UT_Placed;   // unit kind chosen in the production panel, 0 for none
+extern Integer GOLD;        // the player's gold
 extern FixedArray<THexNum, MAXPATHS + 1> PATH;        // last path built for a move
 extern FixedArray<TPathNode, MAXPATHS + 1> HexNodes;  // reachable-hex table of the selection
 extern FixedArray<TSprite, MAXSPRITES + 1> Sprites;   // running animations
-extern Cardinal GblTick;        // animation tick counter (Timer1)
-extern Array<TTroop> Troops;    // unit roster, slots 1..MaxUnit
-extern Array<TBuilding> Buildings;  // building roster, slots 1..50
-extern Array<TTarget> Targets;  // the undead's target list, slots 1..MAXTARGETS
-extern Integer MaxUnit;         // highest usable slot of Troops
-extern bool ShowingMoves;       // the selection's reachable hexes are drawn
-extern std::string RootDir;     // working directory at start-up
-extern Integer TurnNumber;      // current turn, 1 in a new game
-extern bool RenderUnits;        // false while an undead move is animated
-extern TScenario MyScenario;    // parameters of the current game
-extern TGameStats MyGameStats;  // outcome and statistics
-extern THero MyHero;            // the hero's state
-extern Integer CntSumUnits;     // the player's summoned demons
+extern Cardinal GblTick;                              // animation tick counter (Timer1)
+extern Array<TTroop> Troops;                          // unit roster, slots 1..MaxUnit
+extern Array<TBuilding> Buildings;                    // building roster, slots 1..50
+extern Array<TTarget> Targets;      // the undead's target list, slots 1..MAXTARGETS
+extern Integer MaxUnit;             // highest usable slot of Troops
+extern bool ShowingMoves;           // the selection's reachable hexes are drawn
+extern std::string RootDir;         // working directory at start-up
+extern Integer TurnNumber;          // current turn, 1 in a new game
+extern bool RenderUnits;            // false while an undead move is animated
+extern TScenario MyScenario;        // parameters of the current game
+extern TGameStats MyGameStats;      // outcome and statistics
+extern THero MyHero;                // the hero's state
+extern Integer CntSumUnits;         // the player's summoned demons
 extern bool NO_MOVE_THROUGH_UNITS;  // undead second movement pass: undead hexes block
 extern bool AI_TURN_IN_PROGRESS;    // the undead act; map orders are ignored
 extern bool SHOW_HEX_NUMS;          // draw each hex's coordinates

@@ -7,8 +7,8 @@
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
-#include "UTroops.h"
 #include "Platform.h"
+#include "UTroops.h"
 
 void FormCreate() {
   std::error_code ec;

@@ -13,8 +13,8 @@ void SeedRandomFromClock();
 // Uniform in 0..n-1, and 0 when n is 0.
 int Random(int n);
 
-int DRoll(int MyDice);                     // uniform 1..MyDice
-int DRollBetween(int Lower, int Higher);   // uniform Lower..Higher
+int DRoll(int MyDice);                    // uniform 1..MyDice
+int DRollBetween(int Lower, int Higher);  // uniform Lower..Higher
 
 // Test hooks: results queued here are returned by DRoll (in order) instead of
 // drawing; when RollLog is set every DRoll appends its face count to it.

@@ -45,14 +45,14 @@ bool UncompressFile(const std::filesystem::path& srcFile, const std::filesystem:
 extern int PasZipLastError;
 
 constexpr int PasZipErrNone = 0;
-constexpr int PasZipErrSource = 1;     // source missing, not a regular file, or unreadable
-constexpr int PasZipErrDest = 2;       // destination cannot be written, timed or given its attr
-constexpr int PasZipErrEmpty = 3;      // empty source, or a container shorter than its header
-constexpr int PasZipErrSize = 4;       // source or claimed size too large, or implausible
-constexpr int PasZipErrAccess = 5;     // unexpected exception (e.g. out of memory): access denied
-constexpr int PasZipErrDeflate = 6;    // deflate failed, did not fit, or grew with failIfGrow
-constexpr int PasZipErrInflate = 7;    // the payload does not inflate to any bytes
-constexpr int PasZipErrCrc = 8;        // inflated bytes do not match the stored CRC-32
+constexpr int PasZipErrSource = 1;   // source missing, not a regular file, or unreadable
+constexpr int PasZipErrDest = 2;     // destination cannot be written, timed or given its attr
+constexpr int PasZipErrEmpty = 3;    // empty source, or a container shorter than its header
+constexpr int PasZipErrSize = 4;     // source or claimed size too large, or implausible
+constexpr int PasZipErrAccess = 5;   // unexpected exception (e.g. out of memory): access denied
+constexpr int PasZipErrDeflate = 6;  // deflate failed, did not fit, or grew with failIfGrow
+constexpr int PasZipErrInflate = 7;  // the payload does not inflate to any bytes
+constexpr int PasZipErrCrc = 8;      // inflated bytes do not match the stored CRC-32
 
 // Largest uncompressed size either direction accepts (64 MiB); saved games are a few tens of KB.
 constexpr uint64_t PasZipMaxSize = uint64_t{64} << 20;

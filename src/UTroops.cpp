@@ -118,10 +118,17 @@ void InitBuildings() {
   Buildings.SetLength(MaxBuilding + 1);
   for (int x = 1; x <= XMAX; ++x)
     for (int y = 1; y <= YMAX; ++y) switch (TERR(MAP[x][y])) {
-        case tcShrine: AddBuilding(x, y, 3, "Shrine"); break;
-        case tcCity: AddBuilding(x, y, 2, "City"); break;
-        case tcVillage: AddBuilding(x, y, 1, "Village"); break;
-        default: break;
+        case tcShrine:
+          AddBuilding(x, y, 3, "Shrine");
+          break;
+        case tcCity:
+          AddBuilding(x, y, 2, "City");
+          break;
+        case tcVillage:
+          AddBuilding(x, y, 1, "Village");
+          break;
+        default:
+          break;
       }
 }
 
@@ -233,7 +240,8 @@ void SetUpStartTroops(int ScenarioNum) {
     // The hero starts on a shrine chosen at random; the list holds at most 21.
     std::vector<TBuilding> MyShrines;
     for (int b = 0; b <= MaxBuilding; ++b)
-      if (Buildings[b].BuildingType == 3 && MyShrines.size() < 21) MyShrines.push_back(Buildings[b]);
+      if (Buildings[b].BuildingType == 3 && MyShrines.size() < 21)
+        MyShrines.push_back(Buildings[b]);
     if (!MyShrines.empty()) {
       const TBuilding& s = MyShrines[DRoll(static_cast<int>(MyShrines.size())) - 1];
       AddTroop(s.x, s.y, 6, "Oryn");

@@ -216,8 +216,7 @@ void TForm1::DumpFirstUnit() {
     const QPoint centre(o.x + 36, o.y + 30);
     if (!visible.contains(centre)) continue;
     const QPoint w = MapImage->mapTo(this, centre);
-    std::printf("ORYN_E2E unit %d hex %d %d at %d %d\n", u, t.x.Value(), t.y.Value(), w.x(),
-                w.y());
+    std::printf("ORYN_E2E unit %d hex %d %d at %d %d\n", u, t.x.Value(), t.y.Value(), w.x(), w.y());
     std::fflush(stdout);
     return;
   }

@@ -83,12 +83,12 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   connect(Button1, &QPushButton::clicked, this, &QWidget::hide);
 
   const auto n = [](long long v) { return QString::number(v); };
-  OptMemo->setPlainText("Turn Number: " + n(TurnNumber) + "\nPlayer Units: " +
-                        n(MyGameStats.NumPlayUnits) + "\nUndead Units: " +
-                        n(MyGameStats.NumAIUnits) + "\nUnits killed: " +
-                        n(MyGameStats.NumPlayUnitsKilled) + "\nUndead Slain: " +
-                        n(MyGameStats.NumAIUnitsKilled) + "\n\nVictory Points Earned: " +
-                        n(MyGameStats.VP) + "\n");
+  OptMemo->setPlainText("Turn Number: " + n(TurnNumber) +
+                        "\nPlayer Units: " + n(MyGameStats.NumPlayUnits) +
+                        "\nUndead Units: " + n(MyGameStats.NumAIUnits) +
+                        "\nUnits killed: " + n(MyGameStats.NumPlayUnitsKilled) +
+                        "\nUndead Slain: " + n(MyGameStats.NumAIUnitsKilled) +
+                        "\n\nVictory Points Earned: " + n(MyGameStats.VP) + "\n");
 
   plat.RegisterControl("Form3", this);
   for (QWidget* w : {static_cast<QWidget*>(CBSound), static_cast<QWidget*>(CBHexNums),

@@ -28,7 +28,9 @@ Q_LOGGING_CATEGORY(lcCore, "oryn.core", QtWarningMsg)
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // 96 dots per inch, so that point sizes give the same pixels on every screen.
 constexpr int kDotsPerMeter = 3780;
@@ -42,9 +44,7 @@ constexpr ListSource kLists[4] = {{":/images/HexImages.png", 72},
                                   {":/images/MyIcons.png", 60},
                                   {":/images/AniFlames.png", 72}};
 
-QRect ToQRect(const TRect& r) {
-  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 }  // namespace
 
@@ -61,7 +61,8 @@ QtPlatform::~QtPlatform() {
 
 void QtPlatform::LoadImageLists() {
   for (int l = 0; l < 4; ++l) {
-    const QImage strip = QImage(kLists[l].file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage strip =
+        QImage(kLists[l].file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int t = kLists[l].tile;
     if (strip.isNull()) {
       qCWarning(lcCore) << "missing picture strip" << kLists[l].file;
@@ -106,7 +107,9 @@ QWidget* QtPlatform::Control(std::string_view name) const {
   return *it;
 }
 
-void QtPlatform::RegisterCursor(int number, const QCursor& cursor) { cursors_.insert(number, cursor); }
+void QtPlatform::RegisterCursor(int number, const QCursor& cursor) {
+  cursors_.insert(number, cursor);
+}
 
 // ---- Map surface -------------------------------------------------------------
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +20,8 @@ namespace {
 const QString kAssets = QStringLiteral(ORYN_ASSETS_DIR);
 
 QImage loadImage(const char* name) {
-    QImage img(kAssets + "/images/" + name);
-    return img.convertToFormat(QImage::Format_ARGB32);
+  QImage img(kAssets + "/images/" + name);
+  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage cell(const QImage& strip, int index, int w, int h) { return strip.copy(index * w, 0, w, h); }
@@ -33,156 +32,168 @@ int hexLeft(int r) { return r <= 35 ? 18 - (r + 1) / 2 : (r - 35) / 2; }
 bool inHexagon(int c, int r) { return r >= 0 && r < 72 && c >= hexLeft(r) && c <= 71 - hexLeft(r); }
 
 int countIf(const QImage& img, auto pred) {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (pred(x, y, img.pixel(x, y))) ++n;
-    return n;
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (pred(x, y, img.pixel(x, y))) ++n;
+  return n;
 }
 
 bool fullyTransparent(const QImage& img) {
-    return countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 0; }) == 0;
+  return countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 0; }) == 0;
 }
 
 // Image lists -------------------------------------------------------------
 
 struct ListCase {
-    const char* file;
-    int w, h, count;
+  const char* file;
+  int w, h, count;
 };
 
 class ImageListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ImageListTest, HasSizeAndCountOfItsList) {
-    const ListCase c = GetParam();
-    const QImage img(kAssets + "/images/" + c.file);
-    ASSERT_FALSE(img.isNull()) << c.file;
-    EXPECT_EQ(img.width(), c.w * c.count) << c.file;
-    EXPECT_EQ(img.height(), c.h) << c.file;
+  const ListCase c = GetParam();
+  const QImage img(kAssets + "/images/" + c.file);
+  ASSERT_FALSE(img.isNull()) << c.file;
+  EXPECT_EQ(img.width(), c.w * c.count) << c.file;
+  EXPECT_EQ(img.height(), c.h) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ImageListTest,
-                         ::testing::Values(ListCase{"HexImages.png", 72, 72, 60}, ListCase{"UnitImages.png", 72, 72, 10},
-                                           ListCase{"MyIcons.png", 60, 60, 10}, ListCase{"AniFlames.png", 72, 72, 46},
-                                           ListCase{"HexMouseMask.png", 112, 72, 1}, ListCase{"MyCursor.png", 32, 32, 1},
-                                           ListCase{"icon64.png", 64, 64, 1}, ListCase{"icon48.png", 48, 48, 1}),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             n.erase(n.find('.'));
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ImageListTest,
+    ::testing::Values(ListCase{"HexImages.png", 72, 72, 60}, ListCase{"UnitImages.png", 72, 72, 10},
+                      ListCase{"MyIcons.png", 60, 60, 10}, ListCase{"AniFlames.png", 72, 72, 46},
+                      ListCase{"HexMouseMask.png", 112, 72, 1}, ListCase{"MyCursor.png", 32, 32, 1},
+                      ListCase{"icon64.png", 64, 64, 1}, ListCase{"icon48.png", 48, 48, 1}),
+    [](const auto& info) {
+      std::string n = info.param.file;
+      n.erase(n.find('.'));
+      return n;
+    });
 
 // Hex pictures ------------------------------------------------------------
 
 class HexImagesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { strip_ = new QImage(loadImage("HexImages.png")); }
-    static void TearDownTestSuite() {
-        delete strip_;
-        strip_ = nullptr;
-    }
-    QImage pic(int i) const { return cell(*strip_, i, 72, 72); }
-    static QImage* strip_;
+ protected:
+  static void SetUpTestSuite() { strip_ = new QImage(loadImage("HexImages.png")); }
+  static void TearDownTestSuite() {
+    delete strip_;
+    strip_ = nullptr;
+  }
+  QImage pic(int i) const { return cell(*strip_, i, 72, 72); }
+  static QImage* strip_;
 };
 QImage* HexImagesTest::strip_ = nullptr;
 
 // Every terrain, building and ruin picture replaces exactly the hexagon.
 TEST_F(HexImagesTest, GroundPicturesAreOpaqueExactlyOverTheHexagon) {
-    std::vector<int> ground = {0, 19, 21, 24, 25, 54, 55, 56, 59};
-    for (int i = 2; i <= 18; ++i) ground.push_back(i);
-    for (int i = 26; i <= 35; ++i) ground.push_back(i);
-    for (int i = 44; i <= 49; ++i) ground.push_back(i);
-    for (int i : ground) {
-        const QImage img = pic(i);
-        const int wrong = countIf(img, [](int x, int y, QRgb p) { return qAlpha(p) != (inHexagon(x, y) ? 255 : 0); });
-        EXPECT_EQ(wrong, 0) << "HexImages " << i << " has pixels breaking the hexagon alpha rule";
-    }
+  std::vector<int> ground = {0, 19, 21, 24, 25, 54, 55, 56, 59};
+  for (int i = 2; i <= 18; ++i) ground.push_back(i);
+  for (int i = 26; i <= 35; ++i) ground.push_back(i);
+  for (int i = 44; i <= 49; ++i) ground.push_back(i);
+  for (int i : ground) {
+    const QImage img = pic(i);
+    const int wrong =
+        countIf(img, [](int x, int y, QRgb p) { return qAlpha(p) != (inHexagon(x, y) ? 255 : 0); });
+    EXPECT_EQ(wrong, 0) << "HexImages " << i << " has pixels breaking the hexagon alpha rule";
+  }
 }
 
 TEST_F(HexImagesTest, IndicesNoRuleDrawsAreTransparent) {
-    for (int i : {1, 20, 22, 23, 36, 37, 38, 39, 41, 42, 43, 52, 57})
-        EXPECT_TRUE(fullyTransparent(pic(i))) << "HexImages " << i;
+  for (int i : {1, 20, 22, 23, 36, 37, 38, 39, 41, 42, 43, 52, 57})
+    EXPECT_TRUE(fullyTransparent(pic(i))) << "HexImages " << i;
 }
 
 TEST_F(HexImagesTest, MarkersStayInsideTheHexagon) {
-    for (int i : {40, 50, 51, 53, 58}) {
-        const QImage img = pic(i);
-        EXPECT_EQ(countIf(img, [](int x, int y, QRgb p) { return !inHexagon(x, y) && qAlpha(p) != 0; }), 0)
-            << "HexImages " << i;
-        EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 0; }), 0) << "HexImages " << i;
-    }
+  for (int i : {40, 50, 51, 53, 58}) {
+    const QImage img = pic(i);
+    EXPECT_EQ(countIf(img, [](int x, int y, QRgb p) { return !inHexagon(x, y) && qAlpha(p) != 0; }),
+              0)
+        << "HexImages " << i;
+    EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 0; }), 0)
+        << "HexImages " << i;
+  }
 }
 
 TEST_F(HexImagesTest, MarkersLookAsTheirMeaningSays) {
-    // Frames and outline lie along the rim and leave the middle clear.
-    for (int i : {40, 50, 51}) EXPECT_EQ(qAlpha(pic(i).pixel(36, 36)), 0) << "HexImages " << i;
-    const QRgb red = pic(50).pixel(36, 1), green = pic(51).pixel(36, 1);
-    EXPECT_GT(qRed(red), 2 * qGreen(red));
-    EXPECT_GT(qGreen(green), 2 * qRed(green));
-    // The hit marker is opaque dark red over the whole hexagon.
-    const QImage hit = pic(53);
-    EXPECT_EQ(countIf(hit, [](int x, int y, QRgb p) { return inHexagon(x, y) && qAlpha(p) != 255; }), 0);
-    EXPECT_GT(qRed(hit.pixel(36, 36)), 2 * qGreen(hit.pixel(36, 36)));
-    // The veil darkens the whole hexagon without hiding it.
-    const QImage veil = pic(58);
-    EXPECT_EQ(countIf(veil, [](int x, int y, QRgb p) {
-                  return inHexagon(x, y) && (qAlpha(p) == 0 || qAlpha(p) == 255 || qGray(p) > 40);
-              }),
-              0);
+  // Frames and outline lie along the rim and leave the middle clear.
+  for (int i : {40, 50, 51}) EXPECT_EQ(qAlpha(pic(i).pixel(36, 36)), 0) << "HexImages " << i;
+  const QRgb red = pic(50).pixel(36, 1), green = pic(51).pixel(36, 1);
+  EXPECT_GT(qRed(red), 2 * qGreen(red));
+  EXPECT_GT(qGreen(green), 2 * qRed(green));
+  // The hit marker is opaque dark red over the whole hexagon.
+  const QImage hit = pic(53);
+  EXPECT_EQ(countIf(hit, [](int x, int y, QRgb p) { return inHexagon(x, y) && qAlpha(p) != 255; }),
+            0);
+  EXPECT_GT(qRed(hit.pixel(36, 36)), 2 * qGreen(hit.pixel(36, 36)));
+  // The veil darkens the whole hexagon without hiding it.
+  const QImage veil = pic(58);
+  EXPECT_EQ(countIf(veil,
+                    [](int x, int y, QRgb p) {
+                      return inHexagon(x, y) &&
+                             (qAlpha(p) == 0 || qAlpha(p) == 255 || qGray(p) > 40);
+                    }),
+            0);
 }
 
 // Units, icons and animation frames ----------------------------------------
 
 TEST(UnitImagesTest, NinePicturesLeavingTheHitPointRowsFree) {
-    const QImage strip = loadImage("UnitImages.png");
-    EXPECT_TRUE(fullyTransparent(cell(strip, 0, 72, 72)));
-    std::set<QByteArray> distinct;
-    for (int i = 1; i <= 9; ++i) {
-        const QImage img = cell(strip, i, 72, 72);
-        EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 128; }), 300) << "unit " << i;
-        EXPECT_EQ(countIf(img, [](int, int y, QRgb p) { return y >= 64 && qAlpha(p) != 0; }), 0) << "unit " << i;
-        distinct.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
-    }
-    EXPECT_EQ(distinct.size(), 9u);
+  const QImage strip = loadImage("UnitImages.png");
+  EXPECT_TRUE(fullyTransparent(cell(strip, 0, 72, 72)));
+  std::set<QByteArray> distinct;
+  for (int i = 1; i <= 9; ++i) {
+    const QImage img = cell(strip, i, 72, 72);
+    EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 128; }), 300) << "unit " << i;
+    EXPECT_EQ(countIf(img, [](int, int y, QRgb p) { return y >= 64 && qAlpha(p) != 0; }), 0)
+        << "unit " << i;
+    distinct.insert(
+        QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
+  }
+  EXPECT_EQ(distinct.size(), 9u);
 }
 
 TEST(MyIconsTest, TenDistinctOpaqueButtonFaces) {
-    const QImage strip = loadImage("MyIcons.png");
-    std::set<QByteArray> distinct;
-    for (int i = 0; i < 10; ++i) {
-        const QImage img = cell(strip, i, 60, 60);
-        EXPECT_EQ(countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 255; }), 0) << "icon " << i;
-        distinct.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
-    }
-    EXPECT_EQ(distinct.size(), 10u);
+  const QImage strip = loadImage("MyIcons.png");
+  std::set<QByteArray> distinct;
+  for (int i = 0; i < 10; ++i) {
+    const QImage img = cell(strip, i, 60, 60);
+    EXPECT_EQ(countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 255; }), 0) << "icon " << i;
+    distinct.insert(
+        QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
+  }
+  EXPECT_EQ(distinct.size(), 10u);
 }
 
 // Frames are only cleared by redrawing their own hex, so they must not reach
 // outside its hexagon. Bolt frames are drawn 15 pixels below the hex origin.
 TEST(AniFlamesTest, FramesExistAndStayInsideTheirHex) {
-    const QImage strip = loadImage("AniFlames.png");
-    for (int i = 0; i < 46; ++i) {
-        const QImage img = cell(strip, i, 72, 72);
-        const bool flame = i <= 14, bolt = i >= 20 && i <= 25;
-        if (!flame && !bolt) {
-            EXPECT_TRUE(fullyTransparent(img)) << "frame " << i;
-            continue;
-        }
-        const int dy = bolt ? 15 : 0;
-        EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 0; }), 20) << "frame " << i;
-        EXPECT_EQ(countIf(img, [dy](int x, int y, QRgb p) { return qAlpha(p) != 0 && !inHexagon(x, y + dy); }), 0)
-            << "frame " << i;
+  const QImage strip = loadImage("AniFlames.png");
+  for (int i = 0; i < 46; ++i) {
+    const QImage img = cell(strip, i, 72, 72);
+    const bool flame = i <= 14, bolt = i >= 20 && i <= 25;
+    if (!flame && !bolt) {
+      EXPECT_TRUE(fullyTransparent(img)) << "frame " << i;
+      continue;
     }
+    const int dy = bolt ? 15 : 0;
+    EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 0; }), 20) << "frame " << i;
+    EXPECT_EQ(countIf(img, [dy](int x, int y,
+                                QRgb p) { return qAlpha(p) != 0 && !inHexagon(x, y + dy); }),
+              0)
+        << "frame " << i;
+  }
 }
 
 TEST(CursorAndIconTest, CursorTipIsItsHotSpot) {
-    const QImage cursor = loadImage("MyCursor.png");
-    EXPECT_EQ(qAlpha(cursor.pixel(1, 1)), 255);
-    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(cursor.pixel(31, 31)), 0);
-    const QImage big = loadImage("icon64.png"), small = loadImage("icon48.png");
-    EXPECT_EQ(qAlpha(big.pixel(32, 32)), 255);
-    EXPECT_EQ(qAlpha(small.pixel(24, 24)), 255);
+  const QImage cursor = loadImage("MyCursor.png");
+  EXPECT_EQ(qAlpha(cursor.pixel(1, 1)), 255);
+  EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(cursor.pixel(31, 31)), 0);
+  const QImage big = loadImage("icon64.png"), small = loadImage("icon48.png");
+  EXPECT_EQ(qAlpha(big.pixel(32, 32)), 255);
+  EXPECT_EQ(qAlpha(small.pixel(24, 24)), 255);
 }
 
 // Hit-test mask --------------------------------------------------------------
@@ -190,162 +201,176 @@ TEST(CursorAndIconTest, CursorTipIsItsHotSpot) {
 enum Region { Centre, UpperLeft, UpperRight, LowerLeft, LowerRight };
 
 QRgb regionColour(Region r) {
-    // The table gives colours as $BBGGRR.
-    auto bgr = [](uint32_t v) { return qRgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)); };
-    switch (r) {
-        case UpperLeft: return bgr(0x00FFFF);
-        case UpperRight: return bgr(0x2C0ED9);
-        case LowerLeft: return bgr(0xE1FF56);
-        case LowerRight: return bgr(0xFF0E00);
-        default: return qRgb(255, 255, 255);
-    }
+  // The table gives colours as $BBGGRR.
+  auto bgr = [](uint32_t v) {
+    return qRgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+  };
+  switch (r) {
+    case UpperLeft:
+      return bgr(0x00FFFF);
+    case UpperRight:
+      return bgr(0x2C0ED9);
+    case LowerLeft:
+      return bgr(0xE1FF56);
+    case LowerRight:
+      return bgr(0xFF0E00);
+    default:
+      return qRgb(255, 255, 255);
+  }
 }
 
 Region regionAt(int mx, int my) {
-    if (my <= 35) {
-        const int k = (my + 1) / 2;
-        if (mx < 18 - k) return UpperLeft;
-        if (mx >= 54 + k) return UpperRight;
-        return Centre;
-    }
-    const int k = (my - 35) / 2;
-    if (mx < k) return LowerLeft;
-    if (mx >= 72 - k) return LowerRight;
+  if (my <= 35) {
+    const int k = (my + 1) / 2;
+    if (mx < 18 - k) return UpperLeft;
+    if (mx >= 54 + k) return UpperRight;
     return Centre;
+  }
+  const int k = (my - 35) / 2;
+  if (mx < k) return LowerLeft;
+  if (mx >= 72 - k) return LowerRight;
+  return Centre;
 }
 
 TEST(HexMouseMaskTest, EveryPixelHasItsRegionColour) {
-    const QImage mask = loadImage("HexMouseMask.png");
-    ASSERT_EQ(mask.size(), QSize(112, 72));
-    int wrong = 0;
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 112; ++x)
-            if ((mask.pixel(x, y) | 0xFF000000u) != regionColour(regionAt(x, y)) || qAlpha(mask.pixel(x, y)) != 255)
-                ++wrong;
-    EXPECT_EQ(wrong, 0);
+  const QImage mask = loadImage("HexMouseMask.png");
+  ASSERT_EQ(mask.size(), QSize(112, 72));
+  int wrong = 0;
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 112; ++x)
+      if ((mask.pixel(x, y) | 0xFF000000u) != regionColour(regionAt(x, y)) ||
+          qAlpha(mask.pixel(x, y)) != 255)
+        ++wrong;
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(HexMouseMaskTest, CentreRegionIsTheHexagonOfTheOddHex) {
-    const QImage mask = loadImage("HexMouseMask.png");
-    const QRgb white = regionColour(Centre);
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 72; ++x)
-            EXPECT_EQ((mask.pixel(x, y) | 0xFF000000u) == white, inHexagon(x, y)) << x << "," << y;
+  const QImage mask = loadImage("HexMouseMask.png");
+  const QRgb white = regionColour(Centre);
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 72; ++x)
+      EXPECT_EQ((mask.pixel(x, y) | 0xFF000000u) == white, inHexagon(x, y)) << x << "," << y;
 }
 
 // Hex (column, row) found by reading the mask at a point of the map, with
 // hexes off a 38 x 18 map answered as (0, 0).
 std::pair<int, int> hexAt(const QImage& mask, int px, int py) {
-    const int t = px / 112, r = py / 73, mx = px % 112, my = py % 73;
-    const QRgb c = my == 72 ? regionColour(Centre) : (mask.pixel(mx, my) | 0xFF000000u);
-    std::pair<int, int> hex{2 * t + 1, r + 1};
-    if (c == regionColour(UpperLeft)) hex = {2 * t, r};
-    else if (c == regionColour(UpperRight)) hex = {2 * t + 2, r};
-    else if (c == regionColour(LowerLeft)) hex = {2 * t, r + 1};
-    else if (c == regionColour(LowerRight)) hex = {2 * t + 2, r + 1};
-    const bool valid = hex.first >= 1 && hex.first <= 38 && hex.second >= 1 && hex.second <= 18;
-    return valid ? hex : std::pair{0, 0};
+  const int t = px / 112, r = py / 73, mx = px % 112, my = py % 73;
+  const QRgb c = my == 72 ? regionColour(Centre) : (mask.pixel(mx, my) | 0xFF000000u);
+  std::pair<int, int> hex{2 * t + 1, r + 1};
+  if (c == regionColour(UpperLeft))
+    hex = {2 * t, r};
+  else if (c == regionColour(UpperRight))
+    hex = {2 * t + 2, r};
+  else if (c == regionColour(LowerLeft))
+    hex = {2 * t, r + 1};
+  else if (c == regionColour(LowerRight))
+    hex = {2 * t + 2, r + 1};
+  const bool valid = hex.first >= 1 && hex.first <= 38 && hex.second >= 1 && hex.second <= 18;
+  return valid ? hex : std::pair{0, 0};
 }
 
 struct MaskPoint {
-    int px, py;
-    Region region;
-    int hexX, hexY;
+  int px, py;
+  Region region;
+  int hexX, hexY;
 };
 
 class MaskPointTest : public ::testing::TestWithParam<MaskPoint> {};
 
 TEST_P(MaskPointTest, PointFindsItsHex) {
-    const MaskPoint c = GetParam();
-    const QImage mask = loadImage("HexMouseMask.png");
-    EXPECT_EQ(mask.pixel(c.px % 112, c.py % 73) | 0xFF000000u, regionColour(c.region));
-    EXPECT_EQ(hexAt(mask, c.px, c.py), std::make_pair(c.hexX, c.hexY));
+  const MaskPoint c = GetParam();
+  const QImage mask = loadImage("HexMouseMask.png");
+  EXPECT_EQ(mask.pixel(c.px % 112, c.py % 73) | 0xFF000000u, regionColour(c.region));
+  EXPECT_EQ(hexAt(mask, c.px, c.py), std::make_pair(c.hexX, c.hexY));
 }
 
-INSTANTIATE_TEST_SUITE_P(MouseHexCases, MaskPointTest,
-                         ::testing::Values(MaskPoint{40, 40, Centre, 1, 1},       // inside the first hex
-                                           MaskPoint{100, 50, LowerRight, 2, 1},  // the even hex beside it
-                                           MaskPoint{130, 80, Centre, 3, 2},      // second tile row
-                                           MaskPoint{0, 0, UpperLeft, 0, 0},      // above the map
-                                           MaskPoint{100, 10, UpperRight, 0, 0},  // above the map
-                                           MaskPoint{2, 70, LowerLeft, 0, 0},     // left of the map
-                                           MaskPoint{114, 70, LowerLeft, 2, 1},   // next tile, lower left
-                                           MaskPoint{16, 1, UpperLeft, 0, 0},     // last yellow pixel of row 1
-                                           MaskPoint{71, 35, Centre, 1, 1},       // right corner of the hexagon
-                                           MaskPoint{72, 36, LowerRight, 2, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    MouseHexCases, MaskPointTest,
+    ::testing::Values(MaskPoint{40, 40, Centre, 1, 1},       // inside the first hex
+                      MaskPoint{100, 50, LowerRight, 2, 1},  // the even hex beside it
+                      MaskPoint{130, 80, Centre, 3, 2},      // second tile row
+                      MaskPoint{0, 0, UpperLeft, 0, 0},      // above the map
+                      MaskPoint{100, 10, UpperRight, 0, 0},  // above the map
+                      MaskPoint{2, 70, LowerLeft, 0, 0},     // left of the map
+                      MaskPoint{114, 70, LowerLeft, 2, 1},   // next tile, lower left
+                      MaskPoint{16, 1, UpperLeft, 0, 0},     // last yellow pixel of row 1
+                      MaskPoint{71, 35, Centre, 1, 1},       // right corner of the hexagon
+                      MaskPoint{72, 36, LowerRight, 2, 1}));
 
 // Sounds -----------------------------------------------------------------------
 
 struct Wav {
-    int format = 0, channels = 0, rate = 0, bits = 0;
-    std::vector<int16_t> samples;
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  std::vector<int16_t> samples;
 };
 
 uint32_t le(const QByteArray& b, int at, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | uint8_t(b[at + i]);
-    return v;
+  uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | uint8_t(b[at + i]);
+  return v;
 }
 
 // Parses a RIFF WAVE file chunk by chunk; returns false when it is malformed.
 bool parseWav(const QByteArray& b, Wav& w) {
-    if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return false;
-    if (le(b, 4, 4) + 8 != uint32_t(b.size())) return false;
-    bool haveFmt = false, haveData = false;
-    int at = 12;
-    while (at + 8 <= b.size()) {
-        const QByteArray id = b.mid(at, 4);
-        const int size = int(le(b, at + 4, 4));
-        const int body = at + 8;
-        if (body + size > b.size()) return false;
-        if (id == "fmt ") {
-            w.format = int(le(b, body, 2));
-            w.channels = int(le(b, body + 2, 2));
-            w.rate = int(le(b, body + 4, 4));
-            w.bits = int(le(b, body + 14, 2));
-            haveFmt = true;
-        } else if (id == "data") {
-            for (int i = 0; i + 1 < size; i += 2) w.samples.push_back(int16_t(le(b, body + i, 2)));
-            haveData = true;
-        }
-        at = body + size + (size & 1);
+  if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return false;
+  if (le(b, 4, 4) + 8 != uint32_t(b.size())) return false;
+  bool haveFmt = false, haveData = false;
+  int at = 12;
+  while (at + 8 <= b.size()) {
+    const QByteArray id = b.mid(at, 4);
+    const int size = int(le(b, at + 4, 4));
+    const int body = at + 8;
+    if (body + size > b.size()) return false;
+    if (id == "fmt ") {
+      w.format = int(le(b, body, 2));
+      w.channels = int(le(b, body + 2, 2));
+      w.rate = int(le(b, body + 4, 4));
+      w.bits = int(le(b, body + 14, 2));
+      haveFmt = true;
+    } else if (id == "data") {
+      for (int i = 0; i + 1 < size; i += 2) w.samples.push_back(int16_t(le(b, body + i, 2)));
+      haveData = true;
     }
-    return haveFmt && haveData;
+    at = body + size + (size & 1);
+  }
+  return haveFmt && haveData;
 }
 
 class SoundTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SoundTest, IsShortAudibleUnclippedPcm) {
-    QFile f(kAssets + "/sounds/" + GetParam() + ".wav");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << GetParam();
-    Wav w;
-    ASSERT_TRUE(parseWav(f.readAll(), w)) << GetParam();
-    EXPECT_EQ(w.format, 1);
-    EXPECT_EQ(w.channels, 1);
-    EXPECT_EQ(w.rate, 22050);
-    EXPECT_EQ(w.bits, 16);
-    ASSERT_FALSE(w.samples.empty());
-    EXPECT_LT(w.samples.size(), 2u * 22050u);
-    int peak = 0, clipped = 0;
-    double energy = 0;
-    for (int16_t s : w.samples) {
-        peak = std::max(peak, std::abs(int(s)));
-        if (s >= 32767 || s <= -32767) ++clipped;
-        energy += double(s) * s;
-    }
-    EXPECT_EQ(clipped, 0);
-    EXPECT_GT(peak, 23000) << "peak-normalised near -1 dBFS";
-    EXPECT_LT(peak, 31500) << "headroom below full scale";
-    EXPECT_GT(energy / double(w.samples.size()), 500.0 * 500.0) << "more than a single spike";
-    // Starting and ending at silence, so playing or cutting it does not click.
-    EXPECT_LT(std::abs(int(w.samples.front())), 200);
-    EXPECT_LT(std::abs(int(w.samples.back())), 200);
+  QFile f(kAssets + "/sounds/" + GetParam() + ".wav");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << GetParam();
+  Wav w;
+  ASSERT_TRUE(parseWav(f.readAll(), w)) << GetParam();
+  EXPECT_EQ(w.format, 1);
+  EXPECT_EQ(w.channels, 1);
+  EXPECT_EQ(w.rate, 22050);
+  EXPECT_EQ(w.bits, 16);
+  ASSERT_FALSE(w.samples.empty());
+  EXPECT_LT(w.samples.size(), 2u * 22050u);
+  int peak = 0, clipped = 0;
+  double energy = 0;
+  for (int16_t s : w.samples) {
+    peak = std::max(peak, std::abs(int(s)));
+    if (s >= 32767 || s <= -32767) ++clipped;
+    energy += double(s) * s;
+  }
+  EXPECT_EQ(clipped, 0);
+  EXPECT_GT(peak, 23000) << "peak-normalised near -1 dBFS";
+  EXPECT_LT(peak, 31500) << "headroom below full scale";
+  EXPECT_GT(energy / double(w.samples.size()), 500.0 * 500.0) << "more than a single spike";
+  // Starting and ending at silence, so playing or cutting it does not click.
+  EXPECT_LT(std::abs(int(w.samples.front())), 200);
+  EXPECT_LT(std::abs(int(w.samples.back())), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, SoundTest,
-                         ::testing::Values("arrow", "cavattack", "demondam", "firerain", "humandeath", "march",
-                                           "newturn", "panic", "ping", "popcentredam", "production", "shadowbolt",
-                                           "shrinedam", "summondemon", "swords", "tada", "teleport", "workers",
+                         ::testing::Values("arrow", "cavattack", "demondam", "firerain",
+                                           "humandeath", "march", "newturn", "panic", "ping",
+                                           "popcentredam", "production", "shadowbolt", "shrinedam",
+                                           "summondemon", "swords", "tada", "teleport", "workers",
                                            "zombie", "zombieinpain"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -12,7 +12,8 @@ using HexGeometry = OpenMapTest;
 
 std::string Entries(const TMHEX& m) {
   std::string s;
-  for (const THexNum& h : m) s += "(" + std::to_string(h.x.Value()) + "," + std::to_string(h.y.Value()) + ")";
+  for (const THexNum& h : m)
+    s += "(" + std::to_string(h.x.Value()) + "," + std::to_string(h.y.Value()) + ")";
   return s;
 }
 
@@ -66,8 +67,9 @@ TEST_F(HexGeometry, NeighbourTablesAtTheCorner) {
 }
 
 TEST_F(HexGeometry, NamedDistancesAndTexts) {
-  struct Case { int x, y, x1, y1, range; } cases[] = {
-      {1, 1, 2, 1, 1}, {1, 1, 2, 2, 2}, {2, 1, 1, 2, 1}, {5, 5, 9, 5, 4}, {5, 5, 5, 9, 4}};
+  struct Case {
+    int x, y, x1, y1, range;
+  } cases[] = {{1, 1, 2, 1, 1}, {1, 1, 2, 2, 2}, {2, 1, 1, 2, 1}, {5, 5, 9, 5, 4}, {5, 5, 5, 9, 4}};
   for (const Case& c : cases) EXPECT_EQ(Range(c.x, c.y, c.x1, c.y1), c.range);
   EXPECT_EQ(HexNumToString(XYtoHexNum(5, 12)), "5:12");
   EXPECT_EQ(HexNumToString(XYtoHexNum(12, 3)), "12:3");
@@ -77,9 +79,12 @@ TEST_F(HexGeometry, NamedDistancesAndTexts) {
 }
 
 TEST_F(HexGeometry, MouseHexPoints) {
-  struct Case { int px, py, x, y; } cases[] = {
-      {40, 40, 1, 1}, {100, 50, 2, 1}, {130, 80, 3, 2}, {0, 0, 0, 0}, {100, 10, 0, 0},
-      {-50, -3, 0, 0},  // negative coordinates count as 1: the off-map corner of (1,1)
+  struct Case {
+    int px, py, x, y;
+  } cases[] = {
+      {40, 40, 1, 1},  {100, 50, 2, 1}, {130, 80, 3, 2}, {0, 0, 0, 0},
+      {100, 10, 0, 0}, {-50, -3, 0, 0},  // negative coordinates count as 1: the off-map corner of
+                                         // (1,1)
       {-5, 36, 1, 1},
   };
   for (const Case& c : cases) {

@@ -50,7 +50,8 @@ TEST_F(MapGeneration, PropertiesHoldOverManySeeds) {
         }
         if (c == tcVillage || c == tcShrine || c == tcCity) {
           const TMHEX m = GetMHEX(XYtoHexNum(x, y));
-          for (int i = 1; i <= 6; ++i) ASSERT_NE(m[i].x, 0) << "building at the edge, seed " << seed;
+          for (int i = 1; i <= 6; ++i)
+            ASSERT_NE(m[i].x, 0) << "building at the edge, seed " << seed;
         }
       }
   }
@@ -63,10 +64,10 @@ TEST_F(MapGeneration, ScriptedDrawsPinTheOrder) {
   std::vector<int> log;
   RollLog = &log;
   for (int i = 0; i < 38 * 18; ++i) ScriptedRolls.push_back(1);
-  ScriptedRolls[0] = 81;  // (1,1) Woods: terrain is drawn column by column
-  ScriptedRolls[1] = 95;  // (1,2) Hills
-  ScriptedRolls[2] = 98;  // (1,3) Swamp
-  ScriptedRolls[18] = 80; // (2,1) still Clear
+  ScriptedRolls[0] = 81;   // (1,1) Woods: terrain is drawn column by column
+  ScriptedRolls[1] = 95;   // (1,2) Hills
+  ScriptedRolls[2] = 98;   // (1,3) Swamp
+  ScriptedRolls[18] = 80;  // (2,1) still Clear
   const std::vector<int> rest = {
       1, 1, 4, 4,     // village (5,5), c = 4 > 3: Fields on neighbour 4, (5,6)
       1, 1, 2, 3, 1,  // (5,5) again is redrawn as (6,7); c = 1: no Fields
@@ -79,10 +80,11 @@ TEST_F(MapGeneration, ScriptedDrawsPinTheOrder) {
   std::vector<int> faces(38 * 18, 100);
   faces.insert(faces.end(), {30, 10, 6, 6, 30, 10, 30, 10, 6, 26, 6, 22, 2, 3, 6, 6});
   EXPECT_EQ(log, faces);
-  struct Want { int x, y, code; } wants[] = {
-      {1, 1, tcWoods}, {1, 2, tcHills}, {1, 3, tcSwamp}, {2, 1, tcClear}, {5, 5, tcVillage},
-      {5, 6, tcFields}, {6, 7, tcVillage}, {7, 7, tcShrine}, {9, 9, tcCity}, {9, 8, tcFields},
-      {9, 10, tcFields}, {9, 11, tcClear}};
+  struct Want {
+    int x, y, code;
+  } wants[] = {{1, 1, tcWoods},   {1, 2, tcHills},  {1, 3, tcSwamp},   {2, 1, tcClear},
+               {5, 5, tcVillage}, {5, 6, tcFields}, {6, 7, tcVillage}, {7, 7, tcShrine},
+               {9, 9, tcCity},    {9, 8, tcFields}, {9, 10, tcFields}, {9, 11, tcClear}};
   for (const Want& w : wants) EXPECT_EQ(TERR(MAP[w.x][w.y]), w.code) << w.x << ":" << w.y;
 }
 

@@ -22,13 +22,18 @@ TEST_F(Messages, DashInfoTexts) {
   const int h = AddTroop(8, 8, 6, "Oryn").ID;
   MyHero.Mana = 2;
 
-  struct Case { int x, y; std::string text; } cases[] = {
+  struct Case {
+    int x, y;
+    std::string text;
+  } cases[] = {
       {3, 4, "Hex:3:4  Clear"},
       {0, 4, ""},
-      {6, 6, "Hex:6:6  Village HP:15/9\r\nUnit:1 - Pikemen\r\nMove:3/1\r\nHp:10/4\r\nAttack:3\r\n"
-             "Level:1  Exp:0"},
-      {8, 8, "Hex:8:8  Shrine HP:1/1\r\nUnit:2 - Hero\r\nMove:4/4   Mana:4/2\r\nHp:10/10\r\n"
-             "Attack:0\r\nLevel:1  Exp:0"},
+      {6, 6,
+       "Hex:6:6  Village HP:15/9\r\nUnit:1 - Pikemen\r\nMove:3/1\r\nHp:10/4\r\nAttack:3\r\n"
+       "Level:1  Exp:0"},
+      {8, 8,
+       "Hex:8:8  Shrine HP:1/1\r\nUnit:2 - Hero\r\nMove:4/4   Mana:4/2\r\nHp:10/10\r\n"
+       "Attack:0\r\nLevel:1  Exp:0"},
   };
   EXPECT_EQ(h, 2);
   for (const Case& c : cases) {
@@ -45,24 +50,40 @@ TEST_F(Messages, HitSoundTable) {
   MAP[3][5] = tcCity;
   MAP[4][5] = tcShrine;
   InitBuildings();
-  struct Case { int utype; bool player, death, hitting; int un; const char* sound; } cases[] = {
-      {1, true, false, true, 7, "Arrow"},     {1, true, false, true, 1, "Swords"},
-      {1, true, false, true, 2, "Swords"},    {1, true, false, true, 5, "CavAttack"},
-      {1, true, false, true, 8, "DemonDam"},  {1, true, true, true, 6, "ShadowBolt"},
-      {1, true, false, true, 9, ""},          {1, true, true, false, 8, "DemonDam"},
-      {1, true, true, false, 1, "HumanDeath"}, {1, true, true, false, 6, "HumanDeath"},
-      {1, false, false, true, 3, "Swords"},   {1, false, false, true, 4, "Zombie"},
-      {1, false, true, false, 3, "ZombieInPain"}, {1, false, true, false, 4, "ZombieInPain"},
-      {1, true, false, false, 1, ""},         {1, false, false, false, 3, ""},
-      {2, false, false, false, 1, "PopCentreDam"}, {2, true, true, true, 2, "PopCentreDam"},
-      {2, false, false, false, 3, "ShrineDam"},    {3, true, false, true, 1, ""},
+  struct Case {
+    int utype;
+    bool player, death, hitting;
+    int un;
+    const char* sound;
+  } cases[] = {
+      {1, true, false, true, 7, "Arrow"},
+      {1, true, false, true, 1, "Swords"},
+      {1, true, false, true, 2, "Swords"},
+      {1, true, false, true, 5, "CavAttack"},
+      {1, true, false, true, 8, "DemonDam"},
+      {1, true, true, true, 6, "ShadowBolt"},
+      {1, true, false, true, 9, ""},
+      {1, true, true, false, 8, "DemonDam"},
+      {1, true, true, false, 1, "HumanDeath"},
+      {1, true, true, false, 6, "HumanDeath"},
+      {1, false, false, true, 3, "Swords"},
+      {1, false, false, true, 4, "Zombie"},
+      {1, false, true, false, 3, "ZombieInPain"},
+      {1, false, true, false, 4, "ZombieInPain"},
+      {1, true, false, false, 1, ""},
+      {1, false, false, false, 3, ""},
+      {2, false, false, false, 1, "PopCentreDam"},
+      {2, true, true, true, 2, "PopCentreDam"},
+      {2, false, false, false, 3, "ShrineDam"},
+      {3, true, false, true, 1, ""},
   };
   for (const Case& c : cases) {
     plat.sounds.clear();
     PlayHitSound(c.utype, c.player, c.death, c.hitting, c.un);
     const std::vector<std::string> want =
         *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{};
-    EXPECT_EQ(plat.sounds, want) << c.utype << " " << c.player << c.death << c.hitting << " " << c.un;
+    EXPECT_EQ(plat.sounds, want) << c.utype << " " << c.player << c.death << c.hitting << " "
+                                 << c.un;
   }
 }
 
@@ -91,9 +112,10 @@ TEST_F(Messages, GameOverSummary) {
   MyGameStats = {false, 14, 22, 5, 31, "Your Hero was slain!", 140};
   GameOver1();
   EXPECT_EQ(plat.shownWindows, std::vector<std::string>{"Form2"});
-  EXPECT_EQ(plat.texts["GameOverMemo"],
-            "Your Hero was slain!\r\n\r\nTurn Number: 12\r\nPlayer Units: 14\r\nUndead Units: 22\r\n"
-            "Units killed: 5\r\nUndead Slain: 31\r\n\r\nVictory Points Earned: 140\r\n");
+  EXPECT_EQ(
+      plat.texts["GameOverMemo"],
+      "Your Hero was slain!\r\n\r\nTurn Number: 12\r\nPlayer Units: 14\r\nUndead Units: 22\r\n"
+      "Units killed: 5\r\nUndead Slain: 31\r\n\r\nVictory Points Earned: 140\r\n");
 }
 
 }  // namespace

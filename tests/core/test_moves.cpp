@@ -73,7 +73,7 @@ TEST_F(Reach, TerrainCostsAndCavalryKeepsToOpenGround) {
 
 TEST_F(Reach, EnemyZoneCostsAllPointsAndStopsTheFlood) {
   const int p = AddTroop(10, 10, 1, "Pikemen").ID;  // MoveLeft 3
-  AddTroop(10, 7, 3, "Skels");                        // its zone includes (10,8)
+  AddTroop(10, 7, 3, "Skels");                      // its zone includes (10,8)
   CalcMovesForUnit(p, true);
   EXPECT_EQ(At(10, 9), 1);
   EXPECT_EQ(At(10, 8), 3);   // one step further, but in the zone: all points
@@ -99,7 +99,8 @@ TEST_F(Reach, FriendsArePassedThroughButNotMarked) {
   EXPECT_EQ(At(10, 8), 3);
   const TPoint o = HexOrigin(10, 9);
   for (const auto& d : plat.draws)
-    EXPECT_EQ(d.find("@" + std::to_string(o.x) + "," + std::to_string(o.y)), std::string::npos) << d;
+    EXPECT_EQ(d.find("@" + std::to_string(o.x) + "," + std::to_string(o.y)), std::string::npos)
+        << d;
 }
 
 TEST_F(Reach, NoPointsOrNoUnit) {
@@ -133,10 +134,10 @@ TEST_F(Reach, MoveCostRules) {
   AddTroop(10, 9, 1, "Pikemen");
   EXPECT_EQ(MoveCost(p, 10, 11), 0);  // demons stay out of towns
   EXPECT_EQ(MoveCost(p, 11, 10), 0);
-  EXPECT_EQ(MoveCost(p, 9, 10), 0);   // the other side's hex
-  EXPECT_EQ(MoveCost(p, 10, 9), 1);   // a friend's hex costs its terrain
+  EXPECT_EQ(MoveCost(p, 9, 10), 0);  // the other side's hex
+  EXPECT_EQ(MoveCost(p, 10, 9), 1);  // a friend's hex costs its terrain
   EXPECT_EQ(MoveCost(p, 0, 9), 0);
-  EXPECT_EQ(MPCost(3, 11, 10), 1);    // the undead cross swamps
+  EXPECT_EQ(MPCost(3, 11, 10), 1);  // the undead cross swamps
   EXPECT_GT(IsHexInZOC(10, 10, true), 0);
   EXPECT_EQ(IsHexInZOC(10, 10, false), UMAP[10][9]);
 }

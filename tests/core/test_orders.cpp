@@ -177,13 +177,15 @@ TEST_F(Orders, RightPressRefusals) {
     if (c.select) Uselected = a;
     int t = 0;
     if (c.targetType) t = Add(c.tx, c.ty, c.targetType);
-    if (c.blockTerrain == tcHills) MAP[5][6] = tcHills;
-    else if (c.blockTerrain) MAP[c.tx][c.ty] = c.blockTerrain;
+    if (c.blockTerrain == tcHills)
+      MAP[5][6] = tcHills;
+    else if (c.blockTerrain)
+      MAP[c.tx][c.ty] = c.blockTerrain;
     plat.texts["Memo1"] = "old";
     Right(c.tx, c.ty);
     EXPECT_EQ(plat.texts["Memo1"], c.sentence) << c.name;
-    EXPECT_EQ(plat.sounds, *c.sentence ? std::vector<std::string>{"Ping"}
-                                       : std::vector<std::string>{})
+    EXPECT_EQ(plat.sounds,
+              *c.sentence ? std::vector<std::string>{"Ping"} : std::vector<std::string>{})
         << c.name;
     EXPECT_EQ(Troops[a].MoveLeft, c.moveLeft) << c.name;
     if (t) {
@@ -226,7 +228,7 @@ TEST_F(Orders, ArchersNeedNeitherTerrainNorSightNextDoor) {
   const int a = Add(5, 5, 7);
   const int near = Add(5, 6, 3);
   const int far = Add(6, 6, 3);  // two away, past the swamp
-  MAP[5][6] = tcSwamp;  // archers cannot enter swamp
+  MAP[5][6] = tcSwamp;           // archers cannot enter swamp
   Uselected = a;
   Troops[a].MoveLeft = 4;
   ScriptedRolls = {2, 2, 3, 3};
@@ -288,8 +290,10 @@ TEST_F(Orders, PressesOutsideTheMoveOrdersOnlyEmptyThePane) {
   struct Case {
     int phase;
     MouseButton button;
-  } cases[] = {{MOVE, MouseButton::Middle}, {CAST, MouseButton::Right},
-               {PROD, MouseButton::Right},  {PROD, MouseButton::Left},
+  } cases[] = {{MOVE, MouseButton::Middle},
+               {CAST, MouseButton::Right},
+               {PROD, MouseButton::Right},
+               {PROD, MouseButton::Left},
                {CAST, MouseButton::Left}};
   for (const Case& c : cases) {
     Phase = c.phase;
@@ -321,8 +325,9 @@ TEST_F(Orders, NextAndPreviousUnit) {
     BtnNextUnitClick();
     EXPECT_EQ(Uselected, u);
     EXPECT_TRUE(ShowingMoves);
-    EXPECT_EQ(Info().rfind("Hex:" + std::to_string(Troops[u].x) + ":" + std::to_string(Troops[u].y), 0),
-              0u);
+    EXPECT_EQ(
+        Info().rfind("Hex:" + std::to_string(Troops[u].x) + ":" + std::to_string(Troops[u].y), 0),
+        0u);
   }
   BtnPrevUnitClick();
   EXPECT_EQ(Uselected, d);

@@ -114,8 +114,8 @@ TEST_F(Pathing, WalledOffTargetAndTheNodeTable) {
     int xmax, ymax;
     const char* log;
   } cases[] = {
-      {10, 10, nullptr},  // 93 nodes
-      {37, 11, nullptr},  // 400 nodes
+      {10, 10, nullptr},                                                            // 93 nodes
+      {37, 11, nullptr},                                                            // 400 nodes
       {24, 17, "ERROR! MaxNodes Exceeded pathing between 1:1 and 12:6 by Unit:1"},  // 401
   };
   for (const Case& c : cases) {

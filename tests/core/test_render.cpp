@@ -39,9 +39,12 @@ TEST_F(Render, LayersInOrderWithAndWithoutUnits) {
 }
 
 TEST_F(Render, HitPointBarWidths) {
-  struct Case { int hp, maxHp, width; } cases[] = {
-      {3, 10, 11}, {1, 2, 18}, {10, 10, 37}, {20, 20, 37}, {0, 10, 0}, {5, 20, 9}, {3, 20, 6}};
-  for (const Case& c : cases) EXPECT_EQ(HpBarWidth(c.hp, c.maxHp), c.width) << c.hp << "/" << c.maxHp;
+  struct Case {
+    int hp, maxHp, width;
+  } cases[] = {{3, 10, 11}, {1, 2, 18}, {10, 10, 37}, {20, 20, 37},
+               {0, 10, 0},  {5, 20, 9}, {3, 20, 6}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HpBarWidth(c.hp, c.maxHp), c.width) << c.hp << "/" << c.maxHp;
 }
 
 TEST_F(Render, UndeadBarIsRedAndBuildingsShowTheirPicture) {
@@ -77,13 +80,15 @@ TEST_F(Render, LabelsAndTexts) {
   EXPECT_NE(plat.draws[1].find("' 38:18 '"), std::string::npos);
   plat.ClearRecords();
   ShowTextInHex(3, 3, 25, 12, 12, "3", 0x147814, 0xFFFFFF);
-  EXPECT_EQ(plat.draws, std::vector<std::string>{"text ' 3' @137,158 Ariel Narrow 12 FFFFFF on 147814"});
+  EXPECT_EQ(plat.draws,
+            std::vector<std::string>{"text ' 3' @137,158 Ariel Narrow 12 FFFFFF on 147814"});
 }
 
 TEST_F(Render, ShadowTextKeepsTheFontNameAndPadsOneCharacter) {
   DrawShadowText("7", 10, 20, 14, 2, 1, 128, 0x00FFFF, 0x000000);
-  EXPECT_EQ(plat.draws, (std::vector<std::string>{"plate ' 7' @66,56 000000 128",
-                                                  "text ' 7' @66,55 (default) 14 bold 00FFFF transparent"}));
+  EXPECT_EQ(plat.draws,
+            (std::vector<std::string>{"plate ' 7' @66,56 000000 128",
+                                      "text ' 7' @66,55 (default) 14 bold 00FFFF transparent"}));
   plat.ClearRecords();
   ShowTextInHex(1, 1, 0, 0, 12, "x", 0, 0);
   plat.ClearRecords();

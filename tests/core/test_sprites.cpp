@@ -104,9 +104,11 @@ TEST_F(SpriteAnimation, ScrollToServesEventsOnEveryPass) {
 
 TEST_F(SpriteAnimation, EdgeScrolling) {
   plat.viewSize = {873, 561};
-  struct Case { int px, py, dh, dv; } cases[] = {
-      {873 - 30, 30, 5, -5}, {30, 561 - 30, -5, 5}, {400, 300, 0, 0}, {0, 0, 0, 0},
-      {873, 300, 0, 0}, {873 - 60, 561 - 60, 0, 0}, {873 - 59, 59, 5, -5}, {-5, 300, 0, 0}};
+  struct Case {
+    int px, py, dh, dv;
+  } cases[] = {{873 - 30, 30, 5, -5}, {30, 561 - 30, -5, 5}, {400, 300, 0, 0},
+               {0, 0, 0, 0},          {873, 300, 0, 0},      {873 - 60, 561 - 60, 0, 0},
+               {873 - 59, 59, 5, -5}, {-5, 300, 0, 0}};
   for (const Case& c : cases) {
     plat.scrollH = plat.scrollV = 100;
     plat.pointerInView = {c.px, c.py};

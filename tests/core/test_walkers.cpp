@@ -74,21 +74,69 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
     int moveLeftAfter;
     int steps;
   } cases[] = {
-      {"zombie through woods, out of points", 4, 1, {{5, 5}, {5, 6}, {5, 7}}, {{5, 6}}, {}, {},
-       {5, 6}, 0, 1},
+      {"zombie through woods, out of points",
+       4,
+       1,
+       {{5, 5}, {5, 6}, {5, 7}},
+       {{5, 6}},
+       {},
+       {},
+       {5, 6},
+       0,
+       1},
       {"all the way", 3, 2, {{5, 5}, {5, 6}, {5, 7}}, {}, {}, {}, {5, 7}, 0, 2},
-      {"zone of control takes the rest", 3, 2, {{5, 5}, {5, 6}, {5, 7}}, {}, {}, {{6, 6}},
-       {5, 6}, 0, 1},
-      {"stops before a player's unit, keeps its points", 3, 2, {{5, 5}, {5, 6}}, {}, {}, {{5, 6}},
-       {5, 5}, 2, 0},
-      {"steps back off another skeleton", 3, 2, {{5, 5}, {5, 6}, {5, 7}}, {}, {{5, 7}}, {},
-       {5, 6}, 1, 2},
-      {"steps back to the start, all points back", 3, 2, {{5, 5}, {5, 6}}, {}, {{5, 6}}, {},
-       {5, 5}, 2, 1},
+      {"zone of control takes the rest",
+       3,
+       2,
+       {{5, 5}, {5, 6}, {5, 7}},
+       {},
+       {},
+       {{6, 6}},
+       {5, 6},
+       0,
+       1},
+      {"stops before a player's unit, keeps its points",
+       3,
+       2,
+       {{5, 5}, {5, 6}},
+       {},
+       {},
+       {{5, 6}},
+       {5, 5},
+       2,
+       0},
+      {"steps back off another skeleton",
+       3,
+       2,
+       {{5, 5}, {5, 6}, {5, 7}},
+       {},
+       {{5, 7}},
+       {},
+       {5, 6},
+       1,
+       2},
+      {"steps back to the start, all points back",
+       3,
+       2,
+       {{5, 5}, {5, 6}},
+       {},
+       {{5, 6}},
+       {},
+       {5, 5},
+       2,
+       1},
       // Out of points on a held hex: the first step back stays put and
       // refunds the hex before, the second leaves and refunds the start's.
-      {"refund counts from the hex not entered", 3, 2, {{5, 5}, {5, 6}, {5, 7}, {5, 8}}, {},
-       {{5, 7}}, {}, {5, 6}, 2, 2},
+      {"refund counts from the hex not entered",
+       3,
+       2,
+       {{5, 5}, {5, 6}, {5, 7}, {5, 8}},
+       {},
+       {{5, 7}},
+       {},
+       {5, 6},
+       2,
+       2},
       {"cannot pay the first step", 4, 0, {{5, 5}, {5, 6}}, {}, {}, {}, {5, 5}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -136,9 +184,8 @@ TEST_F(Walkers, AIMoveUnitBlinksBetweenTheHexes) {
 
 TEST_F(Walkers, DisplaySpeedScalesThePause) {
   const std::pair<int, int> cases[] = {
-      {0, 0}, {100, 30}, {200, 60}, {1, 1},
-      {4, 2},   // 1.5 rounds to the even 2
-      {14, 4},  // 4.5 rounds to the even 4
+      {0, 0},  {100, 30}, {200, 60}, {1, 1}, {4, 2},  // 1.5 rounds to the even 2
+      {14, 4},                                        // 4.5 rounds to the even 4
   };
   for (auto [position, ms] : cases) {
     plat.trackBars["TBDisplaySpeed"] = position;

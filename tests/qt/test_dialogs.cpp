@@ -71,9 +71,8 @@ class TestDialogs : public QObject {
   void rageQuitEndsTheEventLoop() {
     auto form = StartedForm(1172, 900);
     GameOver1();
-    QTimer::singleShot(0, form->Form2->Button2, [&] {
-      QTest::mouseClick(form->Form2->Button2, Qt::LeftButton);
-    });
+    QTimer::singleShot(0, form->Form2->Button2,
+                       [&] { QTest::mouseClick(form->Form2->Button2, Qt::LeftButton); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a quit that never came
     QCOMPARE(QCoreApplication::exec(), 0);
   }

@@ -46,12 +46,11 @@ class TestMainWindow : public QObject {
     const struct {
       QWidget* w;
       QRect designed;
-    } right[] = {{form->UnitInfo, {883, 0, 281, 194}},     {form->Memo1, {883, 200, 281, 113}},
-                 {form->PanSpell, {883, 319, 291, 80}},    {form->BtnPrevUnit, {883, 477, 82, 41}},
-                 {form->BtnEndTurn, {971, 477, 106, 41}},  {form->BtnNextUnit, {1083, 477, 81, 41}},
+    } right[] = {{form->UnitInfo, {883, 0, 281, 194}},    {form->Memo1, {883, 200, 281, 113}},
+                 {form->PanSpell, {883, 319, 291, 80}},   {form->BtnPrevUnit, {883, 477, 82, 41}},
+                 {form->BtnEndTurn, {971, 477, 106, 41}}, {form->BtnNextUnit, {1083, 477, 81, 41}},
                  {form->PanProd, {873, 0, 291, 518}}};
-    for (const auto& c : right)
-      QCOMPARE(c.w->geometry(), c.designed.translated(shift, 0));
+    for (const auto& c : right) QCOMPARE(c.w->geometry(), c.designed.translated(shift, 0));
     QCOMPARE(form->BtnOptions->geometry(), QRect(8, 9, 97, 25));
     QCOMPARE(form->TurnDisplay->geometry(), QRect(127, 8, 218, 19));
   }
@@ -111,7 +110,8 @@ class TestMainWindow : public QObject {
     QVERIFY(w);
     // The middle of what is seen of it.
     const QWidget* vp = form->ScrollBox1->viewport();
-    const QPoint local = w == form->MapImage ? w->mapFrom(vp, vp->rect().center()) : w->rect().center();
+    const QPoint local =
+        w == form->MapImage ? w->mapFrom(vp, vp->rect().center()) : w->rect().center();
     QWheelEvent ev(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &ev);
@@ -179,8 +179,8 @@ class TestMainWindow : public QObject {
     }
     QVERIFY(unit > 0);
     const int before = Troops[unit].MoveLeft;
-    const QRgb terrainOnly = form->MapImage->grab().toImage().pixel(HexOrigin(tx, ty).x + 36,
-                                                                     HexOrigin(tx, ty).y + 40);
+    const QRgb terrainOnly =
+        form->MapImage->grab().toImage().pixel(HexOrigin(tx, ty).x + 36, HexOrigin(tx, ty).y + 40);
     const TPoint d = HexOrigin(tx, ty);
     QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(d.x + 36, d.y + 30));
     QCOMPARE(Troops[unit].x.Value(), tx);

@@ -11,10 +11,14 @@
 namespace {
 const char* ListName(ImageList l) {
   switch (l) {
-    case ImageList::HexImages: return "Hex";
-    case ImageList::UnitImages: return "Unit";
-    case ImageList::MyIcons: return "Icon";
-    case ImageList::AniFlames: return "Flame";
+    case ImageList::HexImages:
+      return "Hex";
+    case ImageList::UnitImages:
+      return "Unit";
+    case ImageList::MyIcons:
+      return "Icon";
+    case ImageList::AniFlames:
+      return "Flame";
   }
   return "?";
 }

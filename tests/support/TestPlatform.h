@@ -25,9 +25,9 @@ class TestPlatform : public Platform {
   std::map<std::string, int> trackBars{{"TBDisplaySpeed", 100}};
   std::map<std::string, int> icons;
   std::vector<std::string> shownWindows;
-  long long clockMs = 0;            // virtual time advanced by Sleep
-  int presents = 0;                 // UpdateDisplay calls
-  int pumps = 0;                    // ProcessEvents calls
+  long long clockMs = 0;  // virtual time advanced by Sleep
+  int presents = 0;       // UpdateDisplay calls
+  int pumps = 0;          // ProcessEvents calls
   int cursor = 0;
   bool quit = false;
 
@@ -71,7 +71,9 @@ class TestPlatform : public Platform {
   void BringToFront(std::string_view) override {}
   bool IsChecked(std::string_view control) override;
   int TrackBarPosition(std::string_view control) override;
-  void SetButtonIcon(std::string_view control, int icon) override { icons[std::string(control)] = icon; }
+  void SetButtonIcon(std::string_view control, int icon) override {
+    icons[std::string(control)] = icon;
+  }
   void ShowWindow(std::string_view w) override { shownWindows.emplace_back(w); }
   int ScrollH() override { return scrollH; }
   int ScrollV() override { return scrollV; }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <vector>
 
 #include "paint.h"

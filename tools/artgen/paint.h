@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,16 +19,16 @@ constexpr int kCell = 72;  // every map picture is a 72 x 72 cell
 // splitmix64: tiny, fast and identical on every platform, unlike the
 // standard distributions whose output depends on the library.
 class Rng {
-public:
-    explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
-    uint64_t next();
-    double uniform();                    // [0, 1)
-    double range(double lo, double hi);  // [lo, hi)
-    int below(int n);                    // 0 .. n-1
-    bool chance(double p) { return uniform() < p; }
+ public:
+  explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
+  uint64_t next();
+  double uniform();                    // [0, 1)
+  double range(double lo, double hi);  // [lo, hi)
+  int below(int n);                    // 0 .. n-1
+  bool chance(double p) { return uniform() < p; }
 
-private:
-    uint64_t state_;
+ private:
+  uint64_t state_;
 };
 
 // Smooth value noise in [0, 1] and its fractal sum (also in [0, 1]).
@@ -60,19 +59,19 @@ void prepare(QPainter& p);
 // Ground texture: per pixel a blend of `dark`..`light` picked by fractal noise
 // at the given feature size, with fine grain on top. Fills the whole image.
 struct Ground {
-    QColor dark;
-    QColor light;
-    double featureSize = 14.0;
-    double grainAmount = 0.06;
-    uint32_t seed = 1;
+  QColor dark;
+  QColor light;
+  double featureSize = 14.0;
+  double grainAmount = 0.06;
+  uint32_t seed = 1;
 };
 void paintGround(QImage& img, const Ground& g);
 
 // Relief shading of a height field, light from the upper left: multiplies
 // the image by the light falling on each slope and tints high ground
 // towards `top` (full tint at `topHeight`).
-void reliefShade(QImage& img, const std::function<double(double, double)>& height, const QColor& top,
-                 double topHeight);
+void reliefShade(QImage& img, const std::function<double(double, double)>& height,
+                 const QColor& top, double topHeight);
 
 // Finishes a terrain, building or ruin tile: light from the upper left, a
 // darker rim so neighbouring tiles read as separate hexes, then the hard
@@ -93,8 +92,8 @@ QImage imageStrip(const std::vector<QImage>& pics, int w, int h);
 // coming from the upper left.
 QBrush litBrush(const QColor& base, const QRectF& r, double light = 1.3, double dark = 0.7);
 // Radial version for round things (crowns of trees, heads, boulders).
-QBrush roundBrush(const QColor& base, const QPointF& centre, double radius,
-                  double light = 1.35, double dark = 0.65);
+QBrush roundBrush(const QColor& base, const QPointF& centre, double radius, double light = 1.35,
+                  double dark = 0.65);
 
 // Draws a thick stroke with round caps from a to b.
 void stroke(QPainter& p, QPointF a, QPointF b, double width, const QColor& c);

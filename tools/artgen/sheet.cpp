@@ -3,7 +3,6 @@
 // game's hex geometry, so the art can be judged the way a player sees it.
 #include <QFont>
 #include <QString>
-
 #include <cmath>
 #include <cstdio>
 
@@ -16,155 +15,177 @@ namespace {
 const QColor kMapBackground(20, 60, 20);
 
 std::vector<QImage> slice(const QImage& strip, int w, int h) {
-    std::vector<QImage> out;
-    for (int x = 0; x + w <= strip.width(); x += w) out.push_back(strip.copy(x, 0, w, h));
-    return out;
+  std::vector<QImage> out;
+  for (int x = 0; x + w <= strip.width(); x += w) out.push_back(strip.copy(x, 0, w, h));
+  return out;
 }
 
 bool load(QImage& img, const QString& path) {
-    if (img.load(path)) return true;
-    std::fprintf(stderr, "artgen: cannot read %s\n", qPrintable(path));
-    return false;
+  if (img.load(path)) return true;
+  std::fprintf(stderr, "artgen: cannot read %s\n", qPrintable(path));
+  return false;
 }
 
 struct Section {
-    QString name;
-    std::vector<QImage> pics;
-    int w, h;
-    QColor backdrop;
+  QString name;
+  std::vector<QImage> pics;
+  int w, h;
+  QColor backdrop;
 };
 
 // Pixel origin of hex (x, y), counted from 1.
-QPoint hexOrigin(int x, int y) { return QPoint((x - 1) * 56, (y - 1) * 73 + (x % 2 == 0 ? 36 : 0)); }
+QPoint hexOrigin(int x, int y) {
+  return QPoint((x - 1) * 56, (y - 1) * 73 + (x % 2 == 0 ? 36 : 0));
+}
 
 void hitPointBar(QPainter& p, QPoint o, int hp, int maxHp, bool player) {
-    const int width = int(std::nearbyint(float(hp) / float(maxHp) * 37.0f));  // halves to even
-    p.fillRect(QRect(o.x() + 18, o.y() + 65, 37, 5), Qt::black);
-    if (width <= 0) return;
-    const QRect bar(o.x() + 18, o.y() + 65, width, 5);
-    p.fillRect(bar, Qt::black);
-    if (width > 2) p.fillRect(bar.adjusted(1, 1, -1, -1), player ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  const int width = int(std::nearbyint(float(hp) / float(maxHp) * 37.0f));  // halves to even
+  p.fillRect(QRect(o.x() + 18, o.y() + 65, 37, 5), Qt::black);
+  if (width <= 0) return;
+  const QRect bar(o.x() + 18, o.y() + 65, width, 5);
+  p.fillRect(bar, Qt::black);
+  if (width > 2)
+    p.fillRect(bar.adjusted(1, 1, -1, -1), player ? QColor(0, 255, 0) : QColor(255, 0, 0));
 }
 
 }  // namespace
 
 bool writeContactSheet(const QString& assetsDir, const QString& outPng) {
-    const QString dir = assetsDir + "/images/";
-    QImage hex, units, icons, flames, mask, cursor, icon64, icon48;
-    if (!load(hex, dir + "HexImages.png") || !load(units, dir + "UnitImages.png") || !load(icons, dir + "MyIcons.png") ||
-        !load(flames, dir + "AniFlames.png") || !load(mask, dir + "HexMouseMask.png") ||
-        !load(cursor, dir + "MyCursor.png") || !load(icon64, dir + "icon64.png") || !load(icon48, dir + "icon48.png"))
-        return false;
-    const std::vector<Section> sections = {
-        {"HexImages", slice(hex, 72, 72), 72, 72, kMapBackground},
-        {"UnitImages", slice(units, 72, 72), 72, 72, kMapBackground},
-        {"MyIcons", slice(icons, 60, 60), 60, 60, QColor(200, 200, 200)},
-        {"AniFlames", slice(flames, 72, 72), 72, 72, kMapBackground},
-        {"Other", {mask, cursor, icon64, icon48}, 112, 72, QColor(200, 200, 200)},
-    };
-    const int columns = 12, cellW = 120, cellH = 100, titleH = 28, margin = 10;
-    int height = margin;
-    for (const Section& s : sections) height += titleH + int((s.pics.size() + columns - 1) / columns) * cellH;
-    QImage sheet(margin * 2 + columns * cellW, height + margin, QImage::Format_RGB32);
-    sheet.fill(QColor(44, 44, 48));
-    QPainter p(&sheet);
-    QFont title("DejaVu Sans", 13, QFont::Bold);
-    QFont label("DejaVu Sans", 8);
-    int y = margin;
-    static const QStringList otherNames = {"HexMouseMask", "MyCursor", "icon64", "icon48"};
-    for (const Section& s : sections) {
-        p.setFont(title);
-        p.setPen(QColor(236, 230, 210));
-        p.drawText(QRect(margin, y, 600, titleH), Qt::AlignLeft | Qt::AlignVCenter, s.name);
-        y += titleH;
-        for (size_t i = 0; i < s.pics.size(); ++i) {
-            const int cx = margin + int(i % columns) * cellW, cy = y + int(i / columns) * cellH;
-            const QImage& pic = s.pics[i];
-            const QRect box(cx + (cellW - std::max(pic.width(), 76)) / 2, cy + 4, std::max(pic.width(), 76),
-                            pic.height() + 4);
-            p.fillRect(box, s.backdrop);
-            p.drawImage(box.x() + (box.width() - pic.width()) / 2, box.y() + 2, pic);
-            p.setFont(label);
-            p.setPen(QColor(210, 210, 210));
-            const QString text = s.name == "Other" ? otherNames[int(i)] : QString("%1 %2").arg(s.name).arg(i);
-            p.drawText(QRect(cx, cy + pic.height() + 10, cellW, 16), Qt::AlignHCenter, text);
-        }
-        y += int((s.pics.size() + columns - 1) / columns) * cellH;
+  const QString dir = assetsDir + "/images/";
+  QImage hex, units, icons, flames, mask, cursor, icon64, icon48;
+  if (!load(hex, dir + "HexImages.png") || !load(units, dir + "UnitImages.png") ||
+      !load(icons, dir + "MyIcons.png") || !load(flames, dir + "AniFlames.png") ||
+      !load(mask, dir + "HexMouseMask.png") || !load(cursor, dir + "MyCursor.png") ||
+      !load(icon64, dir + "icon64.png") || !load(icon48, dir + "icon48.png"))
+    return false;
+  const std::vector<Section> sections = {
+      {"HexImages", slice(hex, 72, 72), 72, 72, kMapBackground},
+      {"UnitImages", slice(units, 72, 72), 72, 72, kMapBackground},
+      {"MyIcons", slice(icons, 60, 60), 60, 60, QColor(200, 200, 200)},
+      {"AniFlames", slice(flames, 72, 72), 72, 72, kMapBackground},
+      {"Other", {mask, cursor, icon64, icon48}, 112, 72, QColor(200, 200, 200)},
+  };
+  const int columns = 12, cellW = 120, cellH = 100, titleH = 28, margin = 10;
+  int height = margin;
+  for (const Section& s : sections)
+    height += titleH + int((s.pics.size() + columns - 1) / columns) * cellH;
+  QImage sheet(margin * 2 + columns * cellW, height + margin, QImage::Format_RGB32);
+  sheet.fill(QColor(44, 44, 48));
+  QPainter p(&sheet);
+  QFont title("DejaVu Sans", 13, QFont::Bold);
+  QFont label("DejaVu Sans", 8);
+  int y = margin;
+  static const QStringList otherNames = {"HexMouseMask", "MyCursor", "icon64", "icon48"};
+  for (const Section& s : sections) {
+    p.setFont(title);
+    p.setPen(QColor(236, 230, 210));
+    p.drawText(QRect(margin, y, 600, titleH), Qt::AlignLeft | Qt::AlignVCenter, s.name);
+    y += titleH;
+    for (size_t i = 0; i < s.pics.size(); ++i) {
+      const int cx = margin + int(i % columns) * cellW, cy = y + int(i / columns) * cellH;
+      const QImage& pic = s.pics[i];
+      const QRect box(cx + (cellW - std::max(pic.width(), 76)) / 2, cy + 4,
+                      std::max(pic.width(), 76), pic.height() + 4);
+      p.fillRect(box, s.backdrop);
+      p.drawImage(box.x() + (box.width() - pic.width()) / 2, box.y() + 2, pic);
+      p.setFont(label);
+      p.setPen(QColor(210, 210, 210));
+      const QString text =
+          s.name == "Other" ? otherNames[int(i)] : QString("%1 %2").arg(s.name).arg(i);
+      p.drawText(QRect(cx, cy + pic.height() + 10, cellW, 16), Qt::AlignHCenter, text);
     }
-    p.end();
-    return sheet.save(outPng, "PNG");
+    y += int((s.pics.size() + columns - 1) / columns) * cellH;
+  }
+  p.end();
+  return sheet.save(outPng, "PNG");
 }
 
 bool writeSampleMap(const QString& assetsDir, const QString& outPng) {
-    const QString dir = assetsDir + "/images/";
-    QImage hexStrip, unitStrip, flameStrip;
-    if (!load(hexStrip, dir + "HexImages.png") || !load(unitStrip, dir + "UnitImages.png") ||
-        !load(flameStrip, dir + "AniFlames.png"))
-        return false;
-    const auto hex = slice(hexStrip, 72, 72), units = slice(unitStrip, 72, 72), flames = slice(flameStrip, 72, 72);
-    // One character per hex: . Clear, W Woods, H Hills, M Mountains, S Swamp,
-    // F Fields, T Tower, ? unknown, V/C/R Village/City/Shrine, v/c/r their ruins.
-    static const char* rows[] = {
-        "..WW...HH..SS..M",
-        ".WWW.F.H...SS.MM",
-        "..W.FV...R..S..M",
-        "...........W..T.",
-        ".H..FC..WWW...?.",
-        "HH..F..v..WW..S.",
-        "....c....r...SS.",
-        "..WW..HH...WW...",
-    };
-    const int cols = 16, nrows = 8;
-    QImage map((cols + 1) * 56 - 35, nrows * 73 + 40, QImage::Format_RGB32);
-    map.fill(kMapBackground);
-    QPainter p(&map);
-    auto pictureFor = [](char c, int x, int y) {
-        const int s = x * y + x + y;
-        switch (c) {
-            case '.': return 2 + s % 8;
-            case 'W': return 26 + s % 10;
-            case 'H': return 10 + s % 6;
-            case 'M': return 16 + s % 3;
-            case 'S': return 44 + s % 6;
-            case 'F': return 25;
-            case 'T': return 59;
-            case 'V': return 21;
-            case 'C': return 19;
-            case 'R': return 24;
-            case 'v': return 56;
-            case 'c': return 54;
-            case 'r': return 55;
-            default: return 0;
-        }
-    };
-    for (int x = 1; x <= cols; ++x)
-        for (int y = 1; y <= nrows; ++y) p.drawImage(hexOrigin(x, y), hex[size_t(pictureFor(rows[y - 1][x - 1], x, y))]);
-
-    struct Unit { int x, y, image, hp, maxHp; bool player, moved; };
-    const Unit placed[] = {
-        {3, 4, 1, 10, 10, true, false}, {4, 4, 2, 7, 10, true, false},  {5, 3, 7, 3, 10, true, true},
-        {6, 4, 6, 12, 12, true, false}, {7, 4, 5, 20, 20, true, false}, {3, 5, 9, 1, 2, true, true},
-        {7, 6, 8, 9, 15, true, false},  {11, 3, 3, 4, 6, false, false}, {12, 4, 4, 8, 8, false, false},
-        {11, 5, 3, 6, 6, false, false}, {13, 6, 4, 2, 8, false, false},
-    };
-    for (const Unit& u : placed) {
-        const QPoint o = hexOrigin(u.x, u.y);
-        p.drawImage(o, units[size_t(u.image)]);
-        hitPointBar(p, o, u.hp, u.maxHp, u.player);
-        if (u.moved) p.drawImage(o, hex[58]);
+  const QString dir = assetsDir + "/images/";
+  QImage hexStrip, unitStrip, flameStrip;
+  if (!load(hexStrip, dir + "HexImages.png") || !load(unitStrip, dir + "UnitImages.png") ||
+      !load(flameStrip, dir + "AniFlames.png"))
+    return false;
+  const auto hex = slice(hexStrip, 72, 72), units = slice(unitStrip, 72, 72),
+             flames = slice(flameStrip, 72, 72);
+  // One character per hex: . Clear, W Woods, H Hills, M Mountains, S Swamp,
+  // F Fields, T Tower, ? unknown, V/C/R Village/City/Shrine, v/c/r their ruins.
+  static const char* rows[] = {
+      "..WW...HH..SS..M", ".WWW.F.H...SS.MM", "..W.FV...R..S..M", "...........W..T.",
+      ".H..FC..WWW...?.", "HH..F..v..WW..S.", "....c....r...SS.", "..WW..HH...WW...",
+  };
+  const int cols = 16, nrows = 8;
+  QImage map((cols + 1) * 56 - 35, nrows * 73 + 40, QImage::Format_RGB32);
+  map.fill(kMapBackground);
+  QPainter p(&map);
+  auto pictureFor = [](char c, int x, int y) {
+    const int s = x * y + x + y;
+    switch (c) {
+      case '.':
+        return 2 + s % 8;
+      case 'W':
+        return 26 + s % 10;
+      case 'H':
+        return 10 + s % 6;
+      case 'M':
+        return 16 + s % 3;
+      case 'S':
+        return 44 + s % 6;
+      case 'F':
+        return 25;
+      case 'T':
+        return 59;
+      case 'V':
+        return 21;
+      case 'C':
+        return 19;
+      case 'R':
+        return 24;
+      case 'v':
+        return 56;
+      case 'c':
+        return 54;
+      case 'r':
+        return 55;
+      default:
+        return 0;
     }
-    // The selected hero, where he can move, a struck hex and the two effects
-    // caught mid-animation (frames pile up as they do in the game).
-    p.drawImage(hexOrigin(7, 4), hex[50]);
-    for (auto [x, y] : {std::pair{8, 3}, {8, 4}, {7, 3}, {7, 5}, {6, 5}, {8, 5}}) p.drawImage(hexOrigin(x, y), hex[51]);
-    p.drawImage(hexOrigin(12, 4), hex[53]);
-    for (int f = 0; f <= 7; ++f) p.drawImage(hexOrigin(14, 2), flames[size_t(f)]);
-    for (int f = 20; f <= 23; ++f) p.drawImage(hexOrigin(11, 5) + QPoint(0, 15), flames[size_t(f)]);
-    // Hex outlines over the right-hand columns, as with the option switched on.
-    for (int x = 13; x <= cols; ++x)
-        for (int y = 1; y <= nrows; ++y) p.drawImage(hexOrigin(x, y), hex[40]);
-    p.end();
-    return map.save(outPng, "PNG");
+  };
+  for (int x = 1; x <= cols; ++x)
+    for (int y = 1; y <= nrows; ++y)
+      p.drawImage(hexOrigin(x, y), hex[size_t(pictureFor(rows[y - 1][x - 1], x, y))]);
+
+  struct Unit {
+    int x, y, image, hp, maxHp;
+    bool player, moved;
+  };
+  const Unit placed[] = {
+      {3, 4, 1, 10, 10, true, false}, {4, 4, 2, 7, 10, true, false},
+      {5, 3, 7, 3, 10, true, true},   {6, 4, 6, 12, 12, true, false},
+      {7, 4, 5, 20, 20, true, false}, {3, 5, 9, 1, 2, true, true},
+      {7, 6, 8, 9, 15, true, false},  {11, 3, 3, 4, 6, false, false},
+      {12, 4, 4, 8, 8, false, false}, {11, 5, 3, 6, 6, false, false},
+      {13, 6, 4, 2, 8, false, false},
+  };
+  for (const Unit& u : placed) {
+    const QPoint o = hexOrigin(u.x, u.y);
+    p.drawImage(o, units[size_t(u.image)]);
+    hitPointBar(p, o, u.hp, u.maxHp, u.player);
+    if (u.moved) p.drawImage(o, hex[58]);
+  }
+  // The selected hero, where he can move, a struck hex and the two effects
+  // caught mid-animation (frames pile up as they do in the game).
+  p.drawImage(hexOrigin(7, 4), hex[50]);
+  for (auto [x, y] : {std::pair{8, 3}, {8, 4}, {7, 3}, {7, 5}, {6, 5}, {8, 5}})
+    p.drawImage(hexOrigin(x, y), hex[51]);
+  p.drawImage(hexOrigin(12, 4), hex[53]);
+  for (int f = 0; f <= 7; ++f) p.drawImage(hexOrigin(14, 2), flames[size_t(f)]);
+  for (int f = 20; f <= 23; ++f) p.drawImage(hexOrigin(11, 5) + QPoint(0, 15), flames[size_t(f)]);
+  // Hex outlines over the right-hand columns, as with the option switched on.
+  for (int x = 13; x <= cols; ++x)
+    for (int y = 1; y <= nrows; ++y) p.drawImage(hexOrigin(x, y), hex[40]);
+  p.end();
+  return map.save(outPng, "PNG");
 }
 
 }  // namespace artgen
