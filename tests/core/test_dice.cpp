@@ -61,7 +61,9 @@ TEST_F(Dice, SignAndPadding) {
   EXPECT_EQ(LeftPad(123, 2, '0'), "23");
 }
 
-TEST(Checked, ByteAndWordRefuseOutOfRangeStores) {
+using Checked = CoreTest;
+
+TEST_F(Checked, ByteAndWordRefuseOutOfRangeStores) {
   Byte b = 255;
   EXPECT_THROW(b = 256, RangeError);
   EXPECT_EQ(b, 255);  // a refused store leaves the old value
@@ -73,7 +75,7 @@ TEST(Checked, ByteAndWordRefuseOutOfRangeStores) {
   EXPECT_THROW(w = -1, RangeError);
 }
 
-TEST(Checked, ArraysRefuseBadIndices) {
+TEST_F(Checked, ArraysRefuseBadIndices) {
   Array<int> a(3);
   EXPECT_NO_THROW(a[2] = 1);
   EXPECT_THROW(a[3], RangeError);

@@ -109,6 +109,7 @@ TEST_F(Reach, NoPointsOrNoUnit) {
   EXPECT_TRUE(CalcMovesForUnit(p, true));
   EXPECT_EQ(Table().size(), 1u);
   EXPECT_TRUE(plat.draws.empty());
+  StateBrokenOnPurpose();  // UMAP still names the unit made inactive below
   Troops[p].Active = false;
   EXPECT_FALSE(CalcMovesForUnit(p, true));
   EXPECT_EQ(Table().size(), 0u);

@@ -119,6 +119,7 @@ TEST_F(NewGameTest, ResetsWhatItMustAndKeepsTheRest) {
 TEST_F(NewGameTest, OtherScenariosPlaceNothing) {
   ClearMapOf(38, 18);
   MAP[10][10] = tcVillage;
+  StateBrokenOnPurpose();  // a UMAP entry without a unit, to see it untouched
   UMAP[3][3] = 7;
   SetUpStartTroops(2);
   EXPECT_EQ(UMAP[3][3], 7);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PasZip.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -45,9 +46,10 @@ void PutLE64(Bytes& container, uint64_t value) {
 fs::path VectorPath(const char* name) { return fs::path(ORYN_TEST_DATA_DIR) / "paszip" / name; }
 
 // A private folder per test with the usual source, container and restored-file names.
-class PasZipTest : public ::testing::Test {
+class PasZipTest : public CoreTest {
  public:
   void SetUp() override {
+    CoreTest::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "oryn_paszip_" + std::string(info->name()) + "_" +
                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -62,6 +64,7 @@ class PasZipTest : public ::testing::Test {
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(dir, ec);
+    CoreTest::TearDown();
   }
   // Compresses data and returns the container bytes; the test fails if compression does.
   Bytes Contain(const Bytes& data) {
@@ -72,7 +75,9 @@ class PasZipTest : public ::testing::Test {
   fs::path dir, src, zip, out;
 };
 
-TEST(PasZipCrc, TableDrivenCrcMatchesZlib) {
+using PasZipCrc = CoreTest;
+
+TEST_F(PasZipCrc, TableDrivenCrcMatchesZlib) {
   const std::vector<Bytes> inputs = {Bytes{}, ToBytes("abc"), ToBytes("123456789"),
                                      RandomBytes(256, 1), RandomBytes(5000, 2)};
   for (const Bytes& in : inputs) {
@@ -145,7 +150,9 @@ TEST_F(PasZipTest, SetsLastWriteTimeAndPermissionsWhenAsked) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(PasZipMem, CompressMemNeedsRoomToSpare) {
+using PasZipMem = CoreTest;
+
+TEST_F(PasZipMem, CompressMemNeedsRoomToSpare) {
   const Bytes text = ToBytes(std::string(2000, 'a') + "the quick brown fox");
   Bytes buf(4096);
   const auto len = static_cast<int32_t>(text.size());

@@ -172,6 +172,7 @@ TEST_F(Pathing, SecondPassTargetTest) {
   Skel(5, 5);
   AddTroop(6, 6, 1, "Pikemen");
   const int gone = Skel(7, 7);
+  StateBrokenOnPurpose();
   Troops[gone].Active = false;  // UMAP still names it
   NO_MOVE_THROUGH_UNITS = true;
   EXPECT_TRUE(AITarHexFullandNoMoveThrough(H(5, 5)));

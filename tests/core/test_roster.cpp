@@ -100,6 +100,7 @@ TEST_F(Roster, LookupsSkipWhatIsGone) {
   EXPECT_EQ(BuildNumInHex(XYtoHexNum(6, 6)), 0);  // but no longer stands
   EXPECT_EQ(ImageForBuilding(6, 6), 56);
   const TTroop t = AddTroop(7, 7, 2, "Swordmen");
+  StateBrokenOnPurpose();  // UMAP still names the unit made inactive
   Troops[t.ID].Active = false;
   EXPECT_EQ(UMAP[7][7], t.ID);
   EXPECT_EQ(UnumInHex(7, 7), 0);
@@ -118,6 +119,7 @@ TEST_F(Roster, UmapFollowsTheRoster) {
   EXPECT_EQ(UMAP[3][3], a.ID);
   EXPECT_EQ(UMAP[4][4], b.ID);
   EXPECT_EQ(CheckInvariants(), "");
+  StateBrokenOnPurpose();
   UMAP[4][4] = 0;
   EXPECT_NE(CheckInvariants(), "");
 }

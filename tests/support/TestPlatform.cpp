@@ -131,6 +131,10 @@ void CoreTest::SetUp() {
 }
 
 void CoreTest::TearDown() {
+  if (!brokenOnPurpose_) {
+    const std::string broken = CheckInvariants();
+    if (!broken.empty()) ADD_FAILURE() << "the test left a broken state: " << broken;
+  }
   SetPlatform(nullptr);
   ScriptedRolls.clear();
   RollLog = nullptr;

@@ -107,8 +107,9 @@ class TestPlatform : public Platform {
   bool fontBold_ = false;
 };
 
-// Installs a fresh TestPlatform and a reset game state for each test, and
-// removes it afterwards.
+// Installs a fresh TestPlatform, a reset game state and a fixed seed for each
+// test; afterwards checks the invariants of the state the test left, then
+// removes it all. Every core test derives from it.
 #include <gtest/gtest.h>
 
 class CoreTest : public ::testing::Test {
@@ -117,7 +118,13 @@ class CoreTest : public ::testing::Test {
   void TearDown() override;
   // A map of the given size, all Clear, with empty rosters.
   void ClearMapOf(int xmax, int ymax);
+  // Said by a test that breaks the state on purpose: its tear-down does not
+  // check the invariants.
+  void StateBrokenOnPurpose() { brokenOnPurpose_ = true; }
   TestPlatform plat;
+
+ private:
+  bool brokenOnPurpose_ = false;
 };
 
 // The common case: a 38 x 18 map of open ground with empty rosters.
