@@ -176,11 +176,13 @@ void RefreshSelection() {
 
 }  // namespace
 
-// The information pane follows every press, even while the undead act.
+// The information pane follows every press, even while the undead act. The
+// whole turn cycle shuts orders out, not only the undead's part: its
+// buildings' attacks scroll and so let presses in too.
 void MapLeftClickMove(int x, int y) {
   const int u = UnumInHex(x, y);
   DashInfo(x, y);
-  if (AI_TURN_IN_PROGRESS) return;
+  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS) return;
   if (u >= 1) {
     if (Uselected == 0) {
       if (Troops[u].Player && Troops[u].MoveLeft > 0)
@@ -215,7 +217,7 @@ void MapLeftClickMove(int x, int y) {
 // Checks in the game's order; the first four refuse silently, the rest with
 // a sentence. The points are spent before the blow is struck.
 void MapRightClickMove(int x, int y) {
-  if (AI_TURN_IN_PROGRESS) return;
+  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS) return;
   const int u = UnumInHex(x, y);
   if (u < 1 || Uselected < 1) return;
   const TTroop& me = Troops[Uselected];

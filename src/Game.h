@@ -1,5 +1,5 @@
-// Game flow: new game, messages and sound, the spell panel. The turn cycle,
-// orders, production and saving join this module as they are built.
+// Game flow: new game, messages and sound, the spell panel, the player's
+// orders, the turn cycle and the production phase.
 #pragma once
 
 #include <string>
@@ -38,3 +38,41 @@ void MapLeftClickMove(int x, int y);
 void MapRightClickMove(int x, int y);
 // A double click in the MOVE phase: the player's unit on the hex ends its moves.
 void MapDblClickMove(int x, int y);
+
+// ---- Turn cycle (GameTurn.cpp) ---------------------------------------------
+// End Turn: repairs, the undead's turn, points, income, healing, mana, new
+// undead, the next turn's line and, every fifth turn, the production phase.
+void NewTurn();
+// Grey out and restore End Turn, Options and the two unit buttons.
+void DisableFormControls();
+void EnableFormControls();
+
+// ---- Production phase (GameTurn.cpp) ---------------------------------------
+// One purchasable kind: its button, marker and label in PanProd, the unit
+// type it buys, its price and its button's icon. Indexed by UT_Placed 1..5.
+struct TProdKind {
+  const char* Button;
+  const char* Marker;
+  const char* Label;
+  int UnitType;
+  int Price;
+  int Icon;
+};
+constexpr int ProdKindCount = 5;
+extern const TProdKind ProdKinds[ProdKindCount + 1];
+
+void ProductionPhaseOn();
+void ProductionPhaseOff();
+// Shows the buttons and labels of the kinds the gold affords.
+void ProdAvailable();
+// Pro1Click..Pro5Click: choose kind N and mark its button.
+void ProdKindClick(int N);
+// Buys the chosen kind and places it on a vacant village or city hex.
+void PlaceUnit(int x, int y);
+
+// ---- Game-over dialog buttons ----------------------------------------------
+// New Game (Button1) and Rage Quit (Button2). Both do nothing while NewTurn
+// runs: the dialog's buttons are greyed out then, and a new game in the
+// middle of the old turn would let the rest of that turn run on it.
+void GameOverNewGame();
+void GameOverRageQuit();

@@ -34,6 +34,7 @@ THero MyHero;
 Integer CntSumUnits = 0;
 bool NO_MOVE_THROUGH_UNITS = false;
 bool AI_TURN_IN_PROGRESS = false;
+bool NEW_TURN_IN_PROGRESS = false;
 bool SHOW_HEX_NUMS = false;
 bool SHOW_HEX_LINES = false;
 
@@ -70,6 +71,7 @@ void ResetGameState() {
   CntSumUnits = 0;
   NO_MOVE_THROUGH_UNITS = false;
   AI_TURN_IN_PROGRESS = false;
+  NEW_TURN_IN_PROGRESS = false;
   SHOW_HEX_NUMS = false;
   SHOW_HEX_LINES = false;
 }

@@ -154,6 +154,7 @@ extern THero MyHero;                // the hero's state
 extern Integer CntSumUnits;         // the player's summoned demons
 extern bool NO_MOVE_THROUGH_UNITS;  // undead second movement pass: undead hexes block
 extern bool AI_TURN_IN_PROGRESS;    // the undead act; map orders are ignored
+extern bool NEW_TURN_IN_PROGRESS;   // End Turn's cycle runs; orders and restarts wait
 extern bool SHOW_HEX_NUMS;          // draw each hex's coordinates
 extern bool SHOW_HEX_LINES;         // draw hex outlines
 
@@ -176,6 +177,13 @@ void FormCreate();
 void MapImageMouseDown(MouseButton Button, int X, int Y);
 void MapImageDblClick();
 void BtnEndTurnClick();
+// The production panel's buttons: Pro1..Pro5 and End Production Phase (Button1).
+void Pro1Click();
+void Pro2Click();
+void Pro3Click();
+void Pro4Click();
+void Pro5Click();
+void Button1Click();
 void BtnNextUnitClick();
 void BtnPrevUnitClick();
 void Timer1Timer();

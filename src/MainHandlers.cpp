@@ -28,8 +28,9 @@ void MapImageMouseDown(MouseButton Button, int X, int Y) {
   if (HexCurs.x < 1) return;
   if (Phase == MOVE && Button == MouseButton::Left) MapLeftClickMove(HexCurs.x, HexCurs.y);
   if (Phase == MOVE && Button == MouseButton::Right) MapRightClickMove(HexCurs.x, HexCurs.y);
-  // CAST with the left button casts the chosen spell, PROD with the left
-  // button and a unit chosen places it: they come with the spells and production.
+  if (Phase == PROD && Button == MouseButton::Left && UT_Placed > 0)
+    PlaceUnit(HexCurs.x, HexCurs.y);
+  // CAST with the left button casts the chosen spell: it comes with the spells.
 }
 
 // Runs between the two presses of a double click, at the pointer's position.
@@ -39,7 +40,19 @@ void MapImageDblClick() {
   if (Phase == MOVE && HexCurs.x >= 1) MapDblClickMove(HexCurs.x, HexCurs.y);
 }
 
-void BtnEndTurnClick() {}
+// The button is greyed out while the cycle runs; a press that reaches here
+// all the same must not start a second cycle inside the first.
+void BtnEndTurnClick() {
+  if (NEW_TURN_IN_PROGRESS) return;
+  NewTurn();
+}
+
+void Pro1Click() { ProdKindClick(1); }
+void Pro2Click() { ProdKindClick(2); }
+void Pro3Click() { ProdKindClick(3); }
+void Pro4Click() { ProdKindClick(4); }
+void Pro5Click() { ProdKindClick(5); }
+void Button1Click() { ProductionPhaseOff(); }
 
 namespace {
 

@@ -54,14 +54,19 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
 
   plat.RegisterControl("Form2", this);
   plat.RegisterControl("GameOverMemo", GameOverMemo);
+  // Qualified: the options dialog and the production panel have a Button1 too.
+  plat.RegisterControl("Form2.Button1", Button1);
+  plat.RegisterControl("Form2.Button2", Button2);
 }
 
+// The core hides the dialog; both wait while End Turn's cycle runs (greyed out).
 void TForm2::Button1Click() {
-  hide();
-  Guarded([] { NewGame(); });
+  Guarded([] { GameOverNewGame(); });
 }
 
-void TForm2::Button2Click() { Plat().Quit(); }
+void TForm2::Button2Click() {
+  Guarded([] { GameOverRageQuit(); });
+}
 
 void TForm2::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {

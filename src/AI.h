@@ -1,0 +1,25 @@
+// The undead side: the table of targets worth marching on, and the undead's
+// turn (opening attacks on adjacent units, then two movement passes).
+#pragma once
+
+#include "Main.h"
+
+// Slot 99 takes every target beyond the 98th once the table is full.
+constexpr int LastTargetSlot = MAXTARGETS - 1;
+// Sorting passes after which the target sort gives up.
+constexpr int MaxSortPasses = 5000;
+
+// The hex distance bands of AI_Movement: band 1 holds distances 0..2, band 2
+// 3..6, band 3 7..12, band 4 13..20, band 5 the rest.
+int TargetBand(int distance);
+
+// Rebuilds Targets from the standing buildings and the player's units worth
+// attacking, sorted by ascending Score (stable).
+void SetTargets();
+// Every undead unit next to a player's unit strikes one of them at random.
+void FirstAttack();
+// Every undead unit with points left walks towards the nearest band's target.
+void AI_Movement();
+// The undead's whole turn: attacks, a first movement pass, the table rebuilt,
+// a second pass in which the undead no longer walk through each other.
+void UndeadTurn();
