@@ -9,8 +9,37 @@ namespace {
 std::mt19937 gGen{1};
 }
 
-std::deque<int> ScriptedRolls;
+DiceScript ScriptedRolls;
 std::vector<int>* RollLog = nullptr;
+
+DiceScript& DiceScript::operator=(std::initializer_list<int> rolls) {
+  assign(rolls.begin(), rolls.end());
+  return *this;
+}
+
+void DiceScript::push_back(int roll) {
+  rolls_.push_back(roll);
+  active_ = true;
+}
+
+void DiceScript::clear() {
+  rolls_.clear();
+  active_ = false;
+  used_ = 0;
+}
+
+std::optional<int> DiceScript::Next(int faces) {
+  if (!active_) return std::nullopt;
+  if (rolls_.empty())
+    throw DiceScriptExhausted("dice script '" + name_ + "' is used up: DRoll(" +
+                              std::to_string(faces) + ") asked for roll " +
+                              std::to_string(used_ + 1) + " of a script of " +
+                              std::to_string(used_));
+  const int r = rolls_.front();
+  rolls_.pop_front();
+  ++used_;
+  return r;
+}
 
 void SeedRandom(std::uint32_t seed) { gGen.seed(seed); }
 
@@ -29,11 +58,7 @@ int Random(int n) {
 
 int DRoll(int MyDice) {
   if (RollLog) RollLog->push_back(MyDice);
-  if (!ScriptedRolls.empty()) {
-    int r = ScriptedRolls.front();
-    ScriptedRolls.pop_front();
-    return r;
-  }
+  if (const std::optional<int> r = ScriptedRolls.Next(MyDice)) return *r;
   return Random(MyDice) + 1;
 }
 

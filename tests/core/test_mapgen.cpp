@@ -74,7 +74,7 @@ TEST_F(MapGeneration, ScriptedDrawsPinTheOrder) {
       1, 1,           // shrine (7,7)
       1, 1, 2, 1, 4,  // city (9,9), two Fields: up (9,8) and down (9,10)
   };
-  ScriptedRolls.insert(ScriptedRolls.end(), rest.begin(), rest.end());
+  for (int r : rest) ScriptedRolls.push_back(r);
   MapGen();
   EXPECT_TRUE(ScriptedRolls.empty());
   std::vector<int> faces(38 * 18, 100);
@@ -95,7 +95,7 @@ TEST_F(MapGeneration, FieldsNeverReplaceAVillageOrShrine) {
   for (int i = 0; i < 38 * 18; ++i) ScriptedRolls.push_back(1);
   // First village (5,6) without Fields; the second at (6,6) draws Fields on its
   // upper-left neighbour, which is the first village.
-  ScriptedRolls.insert(ScriptedRolls.end(), {1, 2, 1, 2, 2, 6, 6, 1, 1, 1, 1});
+  for (int r : {1, 2, 1, 2, 2, 6, 6, 1, 1, 1, 1}) ScriptedRolls.push_back(r);
   MapGen();
   EXPECT_TRUE(ScriptedRolls.empty());
   EXPECT_EQ(TERR(MAP[5][6]), tcVillage);

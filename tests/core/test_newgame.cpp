@@ -8,6 +8,7 @@
 #include "Movement.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
+#include "UnitTypes.h"
 
 namespace {
 
@@ -133,13 +134,18 @@ TEST_F(NewGameTest, NoShrineNoHeroAndTheExtraZombie) {
   MyScenario.NumWorkers = 0;
   MyScenario.StartZomb = 0;
   MyScenario.StartSkel = 0;
-  ScriptedRolls = {3};  // the village's garrison: 3 of 10 -> archers
+  // The village's garrison: 3 of 10 -> archers; no shrine, no hero and no
+  // draw for one; then one skeleton and one zombie where the dice say.
+  ScriptedRolls = {3, 4, 5, 6, 7};
   SetUpStartTroops(1);
+  EXPECT_TRUE(ScriptedRolls.empty());
   EXPECT_EQ(Troops[UnumInHex(10, 10)].UnitType, 7);
   EXPECT_EQ(MyHero.HeroType, 0);
   EXPECT_EQ(CountType(6), 0);
   EXPECT_EQ(CountType(4), 1);
   EXPECT_EQ(CountType(3), 1);
+  EXPECT_EQ(Troops[UnumInHex(4, 5)].UnitType, utSkeletons);
+  EXPECT_EQ(Troops[UnumInHex(6, 7)].UnitType, utZombies);
 }
 
 }  // namespace

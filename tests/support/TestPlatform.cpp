@@ -124,6 +124,8 @@ bool TestPlatform::AskYesNo(std::string_view, std::string_view) {
 void CoreTest::SetUp() {
   ResetGameState();
   ScriptedRolls.clear();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  ScriptedRolls.SetName(test ? std::string(test->test_suite_name()) + "." + test->name() : "");
   RollLog = nullptr;
   SeedRandom(12345);
   RenderUnits = true;
