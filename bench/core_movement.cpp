@@ -71,7 +71,7 @@ BENCHMARK(BM_CheckLOSAllPairs)->ArgName("woods")->Arg(0)->Arg(1)->Unit(benchmark
 // A skeleton from one corner to the opposite one over open ground.
 void BM_FindPathCornerToCorner(benchmark::State& state) {
   OpenMap();
-  const int s = AddTroop(1, 1, 3, "Skels").ID;
+  const int s = AddTroop(1, 1, utSkeletons, "Skels").ID;
   PerFrame(state, [s] { benchmark::DoNotOptimize(FindPath({1, 1}, {38, 18}, s)); });
 }
 BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond);
@@ -79,7 +79,7 @@ BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond);
 // The target ringed by mountains: the search fills all 400 nodes and gives up.
 void BM_FindPathWalledOff(benchmark::State& state) {
   OpenMap();
-  const int s = AddTroop(1, 1, 3, "Skels").ID;
+  const int s = AddTroop(1, 1, utSkeletons, "Skels").ID;
   const TMHEX m = GetMHEX({30, 12});
   for (int i = 1; i <= 6; ++i) MAP[m[i].x][m[i].y] = tcMountains;
   PerFrame(state, [s] { benchmark::DoNotOptimize(FindPath({1, 1}, {30, 12}, s)); });
@@ -90,7 +90,7 @@ BENCHMARK(BM_FindPathWalledOff)->Unit(benchmark::kMicrosecond);
 // more than the 400 entries of the table, marked as for a selection.
 void BM_CalcMovesThirtyPoints(benchmark::State& state) {
   OpenMap();
-  const int u = AddTroop(19, 9, 5, "Cavalry").ID;
+  const int u = AddTroop(19, 9, utCavalry, "Cavalry").ID;
   Troops[u].MoveLeft = 30;
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_CalcMovesThirtyPoints)->Unit(benchmark::kMicrosecond);
 // Selecting a cavalry unit (6 points) in the middle of open ground: 127 hexes.
 void BM_CalcMovesCavalryOpenGround(benchmark::State& state) {
   OpenMap();
-  const int u = AddTroop(19, 9, 5, "Cavalry").ID;
+  const int u = AddTroop(19, 9, utCavalry, "Cavalry").ID;
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
 }
 BENCHMARK(BM_CalcMovesCavalryOpenGround)->Unit(benchmark::kMicrosecond);
@@ -110,7 +110,7 @@ void BM_CalcMovesCavalryNewGame(benchmark::State& state) {
   NewGame();
   int u = 0;
   for (int s = 1; s <= MaxUnit && u == 0; ++s)
-    if (Troops[s].Active && Troops[s].UnitType == 5) u = s;
+    if (Troops[s].Active && Troops[s].UnitType == utCavalry) u = s;
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
 }
 BENCHMARK(BM_CalcMovesCavalryNewGame)->Unit(benchmark::kMicrosecond);

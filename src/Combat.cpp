@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "MiscFunctions.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
 
@@ -23,14 +24,14 @@ void DamageNumber(int Dam, int x, int y) {
 }
 
 // The damage blinks eight times over the hex, 160 ms a time, with the hit
-// marker (picture 53) between; the caller's redraw restores the hex.
+// marker between; the caller's redraw restores the hex.
 void FlashDamage(int Dam, int x, int y) {
   const TPoint o = HexOrigin(x, y);
   for (int i = 0; i < 8; ++i) {
     DamageNumber(Dam, x, y);
     UpdateDisplay();
     Plat().Sleep(80);
-    Plat().DrawImage(ImageList::HexImages, 53, o.x, o.y);
+    Plat().DrawImage(ImageList::HexImages, HexPic::HitMarker, o.x, o.y);
     DamageNumber(Dam, x, y);
     UpdateDisplay();
     Plat().Sleep(80);
@@ -65,11 +66,11 @@ void UnitAttacks(int U, int EU) {
   const int x = HisUnit.x, y = HisUnit.y;
 
   int Dam = RollD6s(MyUnit.Att);
-  if (MyUnit.UnitType == 6) {
+  if (MyUnit.UnitType == utHero) {
     if (MyHero.HeroType == 1) Dam = DRoll(4) + 1;
     Dam += RollD6s(MyUnit.Att);
   }
-  PlayHitSound(1, MyUnit.Player, false, true, U);
+  PlayHitSound(HitSound::UnitAttacks, U);
   ScrollTo(x, y);
   HisUnit = Troops[EU];
   if (!HisUnit.Active || HisUnit.x != x || HisUnit.y != y) {
@@ -87,9 +88,9 @@ void UnitAttacks(int U, int EU) {
     HisUnit.Active = false;
     UMAP[x][y] = 0;
     if (HisUnit.Player) {
-      PlayHitSound(1, true, true, false, EU);
+      PlayHitSound(HitSound::UnitDies, EU);
       ++MyGameStats.NumPlayUnitsKilled;
-      if (HisUnit.UnitType == 6) {
+      if (HisUnit.UnitType == utHero) {
         // The game ends here, without redraw or refresh; the dead hero is still
         // written back so that no active unit is left off the map's grid.
         Troops[EU] = HisUnit;
@@ -99,7 +100,7 @@ void UnitAttacks(int U, int EU) {
         return;
       }
     } else {
-      PlayHitSound(1, false, true, false, EU);
+      PlayHitSound(HitSound::UnitDies, EU);
       ++MyGameStats.NumAIUnitsKilled;
       AddXep = true;
     }
@@ -135,7 +136,7 @@ void UnitAttacksBuilding(int U, int BN) {
   }
   const int x = HisBuilding.x, y = HisBuilding.y;
   const int Dam = RollD6s(MyUnit.Att);
-  PlayHitSound(2, true, false, false, BN);
+  PlayHitSound(HitSound::BuildingHit, BN);
   ScrollTo(x, y);
   HisBuilding = Buildings[BN];  // events ran during the scroll
   if (!HisBuilding.Active) {
@@ -151,7 +152,7 @@ void UnitAttacksBuilding(int U, int BN) {
     HisBuilding.Hp = 0;
     HisBuilding.Active = false;
     HisBuilding.Image = HisBuilding.DeadImage.Value();
-    if (HisBuilding.BuildingType == 2) {
+    if (HisBuilding.BuildingType == btCity) {
       MyGameStats.GameOverReason = "Your Capital was overrun by the undead!";
       GameOver1();
       MyGameStats.GameOver = true;

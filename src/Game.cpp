@@ -35,7 +35,7 @@ void DashInfo(int x, int y) {
     const TTroop& t = Troops[u];
     s += CRLF + "Unit:" + Str(u) + " - " + UnitTypeName(u);
     s += CRLF + "Move:" + Str(t.MoveRate) + "/" + Str(t.MoveLeft);
-    if (t.UnitType == 6) s += "   Mana:" + Str(MyHero.MaxMana) + "/" + Str(MyHero.Mana);
+    if (t.UnitType == utHero) s += "   Mana:" + Str(MyHero.MaxMana) + "/" + Str(MyHero.Mana);
     s += CRLF + "Hp:" + Str(t.MaxHp) + "/" + Str(t.Hp);
     s += CRLF + "Attack:" + Str(t.Att);
     s += CRLF + "Level:" + Str(t.Level) + "  Exp:" + Str(t.Exp);
@@ -45,37 +45,45 @@ void DashInfo(int x, int y) {
 
 namespace {
 
-// Combat sounds of units by side, kind of moment and unit type (0 = any type).
-struct THitSound {
+// Combat sounds of units by side, moment and unit type (utNone = any type).
+struct TUnitSound {
   bool Player;
-  bool Hitting;  // an attack; otherwise a death
+  HitSound Moment;
   int UnitType;
   const char* Sound;
 };
-constexpr THitSound kHitSounds[] = {
-    {true, true, 7, "Arrow"},          {true, true, 1, "Swords"},
-    {true, true, 2, "Swords"},         {true, true, 5, "CavAttack"},
-    {true, true, 8, "DemonDam"},       {true, true, 6, "ShadowBolt"},
-    {true, false, 8, "DemonDam"},      {true, false, 0, "HumanDeath"},
-    {false, true, 3, "Swords"},        {false, true, 4, "Zombie"},
-    {false, false, 3, "ZombieInPain"}, {false, false, 4, "ZombieInPain"},
+constexpr TUnitSound kUnitSounds[] = {
+    {true, HitSound::UnitAttacks, utArchers, "Arrow"},
+    {true, HitSound::UnitAttacks, utPikemen, "Swords"},
+    {true, HitSound::UnitAttacks, utSwordmen, "Swords"},
+    {true, HitSound::UnitAttacks, utCavalry, "CavAttack"},
+    {true, HitSound::UnitAttacks, utDemonicInfantry, "DemonDam"},
+    {true, HitSound::UnitAttacks, utHero, "ShadowBolt"},
+    {true, HitSound::UnitDies, utDemonicInfantry, "DemonDam"},
+    {true, HitSound::UnitDies, utNone, "HumanDeath"},
+    {false, HitSound::UnitAttacks, utSkeletons, "Swords"},
+    {false, HitSound::UnitAttacks, utZombies, "Zombie"},
+    {false, HitSound::UnitDies, utSkeletons, "ZombieInPain"},
+    {false, HitSound::UnitDies, utZombies, "ZombieInPain"},
 };
+
+// Damage sounds of buildings by type.
+constexpr const char* kBuildingSounds[btLast + 1] = {
+    nullptr, "PopCentreDam" /*btVillage*/, "PopCentreDam" /*btCity*/, "ShrineDam" /*btShrine*/};
 
 }  // namespace
 
-void PlayHitSound(int UType, bool Player, bool DeathRattle, bool Hitting, int Un) {
-  if (UType == 2) {
-    const int type = Buildings[Un].BuildingType;
-    if (type == 1 || type == 2)
-      PlaySoundfileRes("PopCentreDam");
-    else if (type == 3)
-      PlaySoundfileRes("ShrineDam");
+// A unit's side is read from its record, which keeps it after the unit dies.
+void PlayHitSound(HitSound Moment, int Slot) {
+  if (Moment == HitSound::BuildingHit) {
+    const int type = Buildings[Slot].BuildingType;
+    if (type >= btFirst && type <= btLast) PlaySoundfileRes(kBuildingSounds[type]);
     return;
   }
-  if (UType != 1 || (!Hitting && !DeathRattle)) return;
-  const int type = Troops[Un].UnitType;
-  for (const THitSound& h : kHitSounds)
-    if (h.Player == Player && h.Hitting == Hitting && (h.UnitType == type || h.UnitType == 0)) {
+  const TTroop& t = Troops[Slot];
+  for (const TUnitSound& h : kUnitSounds)
+    if (h.Player == t.Player && h.Moment == Moment &&
+        (h.UnitType == t.UnitType || h.UnitType == utNone)) {
       PlaySoundfileRes(h.Sound);
       return;
     }
@@ -170,7 +178,7 @@ void RefreshSelection() {
     CalcMovesForUnit(Uselected, true);
     ShowingMoves = true;
   }
-  HighlightHex(t.x, t.y, 50);
+  HighlightHex(t.x, t.y, HexPic::SelectMarker);
   DashInfo(t.x, t.y);
 }
 

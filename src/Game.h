@@ -16,7 +16,15 @@ void CombatMessage(const std::string& MyMess);
 void OptionsMessage(const std::string& MyMess);
 void PlaySoundfileRes(const std::string& MySound);
 void DashInfo(int x, int y);
-void PlayHitSound(int UType, bool Player, bool DeathRattle, bool Hitting, int Un);
+// The moment of a fight a combat sound accompanies.
+enum class HitSound {
+  UnitAttacks,  // Slot: the attacking unit in Troops
+  UnitDies,     // Slot: the destroyed unit in Troops
+  BuildingHit,  // Slot: the building in Buildings, attacked or hit by a spell
+};
+// Plays the sound of that moment for the unit's side and type, or the
+// building's type: PlayHitSound(HitSound::UnitDies, EU).
+void PlayHitSound(HitSound Moment, int Slot);
 
 // ---- New game and game end -------------------------------------------------
 void LoadScenario(const std::string& name);

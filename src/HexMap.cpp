@@ -7,6 +7,7 @@
 
 #include "Game.h"
 #include "MiscFunctions.h"
+#include "Pictures.h"
 #include "UTroops.h"
 
 // ---- Geometry --------------------------------------------------------------
@@ -104,24 +105,24 @@ std::string TerName(int x, int y) {
 }
 
 int TerrainImage(int code, int x, int y) {
-  const int s = x * y + x + y;
+  using namespace HexPic;
   switch (code) {
     case tcClear:
-      return 2 + s % 8;
+      return Variant(ClearFirst, ClearCount, x, y);
     case tcWoods:
-      return 26 + s % 10;
+      return Variant(WoodsFirst, WoodsCount, x, y);
     case tcHills:
-      return 10 + s % 6;
+      return Variant(HillsFirst, HillsCount, x, y);
     case tcMountains:
-      return 16 + s % 3;
+      return Variant(MountainsFirst, MountainsCount, x, y);
     case tcSwamp:
-      return 44 + s % 6;
+      return Variant(SwampFirst, SwampCount, x, y);
     case tcFields:
-      return 25;
+      return Fields;
     case tcTower:
-      return 59;
+      return Tower;
     default:
-      return 0;
+      return Empty;
   }
 }
 
@@ -219,12 +220,12 @@ void DrawHpBar(const TPoint& o, const TTroop& t) {
 
 void DrawUnitMarks(const TPoint& o, const TTroop& t) {
   DrawHpBar(o, t);
-  if (t.MoveLeft == 0) Plat().DrawImage(ImageList::HexImages, 58, o.x, o.y);
+  if (t.MoveLeft == 0) Plat().DrawImage(ImageList::HexImages, HexPic::NoMovesMarker, o.x, o.y);
 }
 
 int HexTerrainImage(int x, int y) {
   const int code = TERR(MAP[x][y]);
-  if (code == tcShrine || code == tcCity || code == tcVillage) return ImageForBuilding(x, y);
+  if (BuildingTypeOfTerrain(code) != btNone) return ImageForBuilding(x, y);
   return TerrainImage(code, x, y);
 }
 
@@ -264,7 +265,7 @@ void RenderHex(int X, int Y) {
     label.append(LeftPad(X, 2, '0')).append(":").append(LeftPad(Y, 2, '0')).append(" ");
     Plat().TextOut(o.x + 25, o.y + 2, label, clMapBackground);
   }
-  if (SHOW_HEX_LINES) HighlightHex(X, Y, 40);
+  if (SHOW_HEX_LINES) HighlightHex(X, Y, HexPic::Outline);
 }
 
 void RenderUnit(int x, int y, int UImage) {
@@ -304,7 +305,7 @@ void UpdateDisplay() { Plat().UpdateDisplay(); }
 
 int ImageForBuilding(int x, int y) {
   const int b = BuildingInHex(x, y);
-  return b == 0 ? 0 : Buildings[b].Image.Value();
+  return b == 0 ? HexPic::Empty : Buildings[b].Image.Value();
 }
 
 int BuildNumInHex(const THexNum& Hexnum) {
@@ -361,8 +362,18 @@ namespace {
 struct TAnimation {
   int ImgFirst, ImgLast, TickSpeed, OffsetY, Loops;
 };
-constexpr TAnimation kFlames{0, 14, 1, 0, 1};  // 15 frames, 1.5 s
-constexpr TAnimation kBolt{20, 25, 2, 15, 2};  // two runs of 6 frames, 2.4 s
+// 15 frames, 1.5 s.
+constexpr TAnimation kFlames{.ImgFirst = FlamePic::FlamesFirst,
+                             .ImgLast = FlamePic::FlamesLast,
+                             .TickSpeed = 1,
+                             .OffsetY = 0,
+                             .Loops = 1};
+// Two runs of 6 frames, 2.4 s, drawn lower in the hex.
+constexpr TAnimation kBolt{.ImgFirst = FlamePic::BoltFirst,
+                           .ImgLast = FlamePic::BoltLast,
+                           .TickSpeed = 2,
+                           .OffsetY = 15,
+                           .Loops = 2};
 
 void StartAnimation(const TAnimation& a, int x, int y) {
   const TPoint o = HexOrigin(x, y);

@@ -39,8 +39,8 @@ enum TerrainCode {
 
 int TERR(int hexdata);
 std::string TerName(int x, int y);
-// Picture of HexImages for a natural terrain code at a hex; buildings (6, 7, 8)
-// are looked up by the caller.
+// Picture of HexImages for a natural terrain code at a hex; the terrain of a
+// building (shrine, city, village) shows the building, looked up by the caller.
 int TerrainImage(int code, int x, int y);
 void MapGen();
 THexNum RandEntryHex(int MapSide);

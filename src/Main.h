@@ -56,7 +56,7 @@ struct TTroop {
   Byte Range;           // attack range in hexes
   Byte Level;           // experience level, 1 at creation
   Byte Exp;             // experience points
-  Byte UnitType;        // 1..9
+  Byte UnitType;        // utPikemen..utWorkers (UnitTypes.h)
   Byte Image;           // index into UnitImages
   std::string Name;     // given at creation
 };
@@ -65,7 +65,7 @@ struct TBuilding {
   Integer ID = 0;       // own slot number in Buildings
   bool Active = false;  // true while the building stands
   Byte x, y;            // its hex
-  Byte BuildingType;    // 1 Village, 2 City, 3 Shrine
+  Byte BuildingType;    // btVillage, btCity or btShrine (UnitTypes.h)
   Byte MaxHp, Hp;
   Byte Att, Level, Exp;
   Byte Image;      // index into HexImages; the ruin once destroyed

@@ -8,13 +8,16 @@
 
 #include "Game.h"
 #include "HexMap.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
 
 namespace {
 
-// Points to enter a terrain, by terrain code (rows) and unit type 1..9; 0 = may not enter.
-constexpr int kMoveCost[11][10] = {
+// Points to enter a terrain, by terrain code (rows) and unit type (columns,
+// utPikemen..utWorkers after the unused utNone); 0 = may not enter.
+constexpr int kMoveCost[tcTower + 1][utLast + 1] = {
+    // -  Pk Sw Sk Zo Cv He Ar De Wo
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0 unknown
     {0, 1, 1, 1, 1, 1, 1, 1, 1, 1},  // 1 Clear
     {0, 2, 2, 1, 1, 0, 2, 2, 2, 2},  // 2 Woods
@@ -33,7 +36,7 @@ constexpr int kMoveCost[11][10] = {
 int MPCost(int UType, int x, int y) {
   if (!ValidHex(x, y)) return 0;
   const int code = TERR(MAP[x][y]);
-  if (code > 10 || UType < 1 || UType > 9) return 0;
+  if (code > tcTower || UType < utFirst || UType > utLast) return 0;
   return kMoveCost[code][UType];
 }
 
@@ -105,7 +108,7 @@ bool CalcMovesForUnit(int Unum, bool Show) {
         node.G = 0;
         node.Open = true;
         if (UMAP[nx][ny] == 0 && Show) {
-          HighlightHex(nx, ny, 51);
+          HighlightHex(nx, ny, HexPic::ReachMarker);
           ShowCost(nx, ny, node.H);
         }
         added = true;
@@ -337,11 +340,11 @@ void AIMoveUnit() {
     UpdateDisplay();
     ScrollTo(x, y);
     for (int blink = 0; blink < 7; ++blink) {
-      HighlightHex(x, y, 50);
+      HighlightHex(x, y, HexPic::SelectMarker);
       RenderHex(nx, ny);
       UpdateDisplay();
       Plat().Sleep(DisPC(30));
-      HighlightHex(nx, ny, 50);
+      HighlightHex(nx, ny, HexPic::SelectMarker);
       RenderHex(x, y);
       UpdateDisplay();
       Plat().Sleep(DisPC(30));

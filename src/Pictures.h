@@ -18,7 +18,7 @@ constexpr int Shrine = 24;
 constexpr int Fields = 25;
 constexpr int WoodsFirst = 26;  // ten variants
 constexpr int WoodsCount = 10;
-constexpr int Outline = 40;    // thin hexagon outline (hex lines option)
+constexpr int Outline = 40;     // thin hexagon outline (hex lines option)
 constexpr int SwampFirst = 44;  // six variants
 constexpr int SwampCount = 6;
 constexpr int SelectMarker = 50;  // red frame: the selection, an acting undead
@@ -30,6 +30,12 @@ constexpr int VillageRuin = 56;
 constexpr int NoMovesMarker = 58;  // translucent veil over a unit with no moves left
 constexpr int Tower = 59;
 constexpr int Count = 60;
+
+// The variant among `count` pictures from `first` that hex (x, y) shows: fixed
+// by the hex's position, so a map looks the same at every redraw.
+constexpr int Variant(int first, int count, int x, int y) {
+  return first + (x * y + x + y) % count;
+}
 }  // namespace HexPic
 
 // UnitImages: one picture per unit type (72 x 72); index 0 is unused.

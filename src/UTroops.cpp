@@ -10,26 +10,6 @@
 #include "MiscFunctions.h"
 #include "Movement.h"
 
-const TUnitType UnitTypes[10] = {
-    {"Unknown!", false, 0, 1, 0, 1, 0},
-    {"Pikemen", true, 3, 10, 3, 1, 1},
-    {"Swordmen", true, 2, 15, 5, 1, 2},
-    {"Skeletons", false, 2, 10, 1, 1, 3},
-    {"Zombies", false, 1, 20, 2, 1, 4},
-    {"Cavalry", true, 6, 10, 3, 1, 6},
-    {"Hero", true, 4, 10, 0, 1, 5},
-    {"Archers", true, 3, 5, 2, 2, 7},
-    {"Demonic Infantry", true, 3, 12, 3, 1, 8},
-    {"Workers", true, 3, 1, 0, 1, 9},
-};
-
-const TBuildingType BuildingTypes[4] = {
-    {"", 0, 0, 0, 0, 0},
-    {"Village", tcVillage, 15, 0, 21, 56},
-    {"City", tcCity, 25, 0, 19, 54},
-    {"Shrine", tcShrine, 1, 0, 24, 55},
-};
-
 void TroopsInit() {
   Troops.Clear();
   Troops.SetLength(201);
@@ -51,9 +31,9 @@ TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
 
   TTroop t;
   int code = UnitType;
-  if (code < 1 || code > 9) {
+  if (code < utFirst || code > utLast) {
     MMES("Unknown Unit Type Passed ");
-    code = 0;
+    code = utNone;
   }
   const TUnitType& ut = UnitTypes[code];
   t.MoveRate = ut.MoveRate;
@@ -64,7 +44,7 @@ TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
   t.Range = ut.Range;
   t.Image = ut.Image;
   t.Player = ut.Player;
-  if (UnitType == 6) {
+  if (UnitType == utHero) {
     MyHero.UN = p;
     MyHero.HeroType = 1;
     MyHero.MaxMana = 4;
@@ -117,19 +97,9 @@ void InitBuildings() {
   Buildings.Clear();
   Buildings.SetLength(MaxBuilding + 1);
   for (int x = 1; x <= XMAX; ++x)
-    for (int y = 1; y <= YMAX; ++y) switch (TERR(MAP[x][y])) {
-        case tcShrine:
-          AddBuilding(x, y, 3, "Shrine");
-          break;
-        case tcCity:
-          AddBuilding(x, y, 2, "City");
-          break;
-        case tcVillage:
-          AddBuilding(x, y, 1, "Village");
-          break;
-        default:
-          break;
-      }
+    for (int y = 1; y <= YMAX; ++y)
+      if (const int type = BuildingTypeOfTerrain(TERR(MAP[x][y])); type != btNone)
+        AddBuilding(x, y, type, BuildingTypes[type].Name);
 }
 
 int BuildingInHex(int x, int y) {
@@ -163,33 +133,33 @@ void ClearUmap() {
 std::string UnitTypeName(int u) {
   if (u <= 0 || u >= MaxUnit) return {};
   const int code = Troops[u].UnitType;
-  return (code >= 1 && code <= 9) ? UnitTypes[code].Name : "Unknown!";
+  return (code >= utFirst && code <= utLast) ? UnitTypes[code].Name : "Unknown!";
 }
 
 std::string BuildTypeName(int u) {
-  if (u < 1 || u > 49) return {};
+  if (u < 1 || u > MaxBuilding - 1) return {};  // the last slot never had a name
   const int type = Buildings[u].BuildingType;
-  return (type >= 1 && type <= 3) ? BuildingTypes[type].Name : "";
+  return (type >= btFirst && type <= btLast) ? BuildingTypes[type].Name : "";
 }
 
 void SelectUnit(int u, int x, int y) {
   Uselected = u;
-  HighlightHex(x, y, 50);
-  if (Troops[u].UnitType == 6) BuildSpellPanel();
+  HighlightHex(x, y, HexPic::SelectMarker);
+  if (Troops[u].UnitType == utHero) BuildSpellPanel();
 }
 
 void UnSelectUnit() {
   if (Uselected <= 0) return;
   const TTroop& t = Troops[Uselected];
   RenderHex(t.x, t.y);
-  if (t.UnitType == 6) HideSpellPanel();
+  if (t.UnitType == utHero) HideSpellPanel();
   if (ShowingMoves) {
     ClearShownMoves();
     ShowingMoves = false;
   }
 }
 
-bool IsUnitSummonedType(int U) { return Troops[U].UnitType == 8; }
+bool IsUnitSummonedType(int U) { return Troops[U].UnitType == utDemonicInfantry; }
 
 int IsHexInZOC(int x, int y, bool Player) {
   const TMHEX m = GetMHEX(XYtoHexNum(x, y));
@@ -223,15 +193,15 @@ void SetUpStartTroops(int ScenarioNum) {
       for (int y = 1; y <= YMAX; ++y) {
         const int code = TERR(MAP[x][y]);
         if (code == tcCity) {
-          AddTroop(x, y, 2, "Swordmen");
+          AddTroop(x, y, utSwordmen, "Swordmen");
         } else if (code == tcVillage) {
           if (MyScenario.NumWorkers > 0) {
-            AddTroop(x, y, 9, "Workers");
+            AddTroop(x, y, utWorkers, "Workers");
             --MyScenario.NumWorkers;
           } else if (DRoll(10) <= 3) {
-            AddTroop(x, y, 7, "Archers");
+            AddTroop(x, y, utArchers, "Archers");
           } else {
-            AddTroop(x, y, 1, "Pikemen");
+            AddTroop(x, y, utPikemen, "Pikemen");
           }
         }
       }
@@ -240,11 +210,11 @@ void SetUpStartTroops(int ScenarioNum) {
     // The hero starts on a shrine chosen at random; the list holds at most 21.
     std::vector<TBuilding> MyShrines;
     for (int b = 0; b <= MaxBuilding; ++b)
-      if (Buildings[b].BuildingType == 3 && MyShrines.size() < 21)
+      if (Buildings[b].BuildingType == btShrine && MyShrines.size() < 21)
         MyShrines.push_back(Buildings[b]);
     if (!MyShrines.empty()) {
       const TBuilding& s = MyShrines[DRoll(static_cast<int>(MyShrines.size())) - 1];
-      AddTroop(s.x, s.y, 6, "Oryn");
+      AddTroop(s.x, s.y, utHero, "Oryn");
     }
     SetUmap();
 
@@ -253,19 +223,19 @@ void SetUpStartTroops(int ScenarioNum) {
       do {
         x = DRoll(XMAX - 8) + 4;
         y = DRoll(YMAX - 8) + 4;
-      } while (!(UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0 && MPCost(5, x, y) > 0));
-      AddTroop(x, y, 5, "Cavalry");
+      } while (!(UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0 && MPCost(utCavalry, x, y) > 0));
+      AddTroop(x, y, utCavalry, "Cavalry");
     }
     SetUmap();
 
     // One more of each undead kind than the scenario names, as the game always had.
     for (int i = 0; i < MyScenario.StartSkel + 1; ++i) {
       const THexNum h = FreeHexAnywhere();
-      AddTroop(h.x, h.y, 3, "Skels");
+      AddTroop(h.x, h.y, utSkeletons, "Skels");
     }
     for (int i = 0; i < MyScenario.StartZomb + 1; ++i) {
       const THexNum h = FreeHexAnywhere();
-      AddTroop(h.x, h.y, 4, "Zombies");
+      AddTroop(h.x, h.y, utZombies, "Zombies");
     }
   }
   UpdateDisplay();
@@ -278,10 +248,10 @@ namespace {
 // The bonus of the third kind: archers may gain range and the hero mana; for
 // everybody else it is attack once more.
 void RareBonus(TTroop& t) {
-  if (DRoll(20) <= 10 || (t.UnitType != 6 && t.UnitType != 7)) {
+  if (DRoll(20) <= 10 || (t.UnitType != utHero && t.UnitType != utArchers)) {
     t.Att += 1;
     PlayerMessage("Level Up! (Attack Bonus)");
-  } else if (t.UnitType == 6) {
+  } else if (t.UnitType == utHero) {
     MyHero.MaxMana += 1;
     MyHero.Mana += 1;
     PlayerMessage("Level Up! (Mana Bonus)");

@@ -4,27 +4,74 @@
 
 #include <string>
 
+#include "HexMap.h"
 #include "Main.h"
+#include "Pictures.h"
+#include "UnitTypes.h"
 
 struct TUnitType {
+  int Code;  // its own index, checked below
   const char* Name;
   bool Player;
   int MoveRate, MaxHp, Att, Range, Image;
 };
-// Indexed by unit-type code 1..9; entry 0 is the fallback for unknown codes.
-extern const TUnitType UnitTypes[10];
+// Indexed by unit type; entry utNone is the fallback for unknown codes.
+inline constexpr TUnitType UnitTypes[utLast + 1] = {
+    {utNone, "Unknown!", false, 0, 1, 0, 1, 0},
+    {utPikemen, "Pikemen", true, 3, 10, 3, 1, UnitPic::Pikemen},
+    {utSwordmen, "Swordmen", true, 2, 15, 5, 1, UnitPic::Swordmen},
+    {utSkeletons, "Skeletons", false, 2, 10, 1, 1, UnitPic::Skeletons},
+    {utZombies, "Zombies", false, 1, 20, 2, 1, UnitPic::Zombies},
+    {utCavalry, "Cavalry", true, 6, 10, 3, 1, UnitPic::Cavalry},
+    {utHero, "Hero", true, 4, 10, 0, 1, UnitPic::Hero},
+    {utArchers, "Archers", true, 3, 5, 2, 2, UnitPic::Archers},
+    {utDemonicInfantry, "Demonic Infantry", true, 3, 12, 3, 1, UnitPic::DemonicInfantry},
+    {utWorkers, "Workers", true, 3, 1, 0, 1, UnitPic::Workers},
+};
 
 struct TBuildingType {
+  int Code;  // its own index, checked below
   const char* Name;
   int Terrain, MaxHp, Att, Image, DeadImage;
 };
-// Indexed by building type 1..3.
-extern const TBuildingType BuildingTypes[4];
+// Indexed by building type; each type stands on a terrain code of its own.
+inline constexpr TBuildingType BuildingTypes[btLast + 1] = {
+    {btNone, "", 0, 0, 0, 0, 0},
+    {btVillage, "Village", tcVillage, 15, 0, HexPic::Village, HexPic::VillageRuin},
+    {btCity, "City", tcCity, 25, 0, HexPic::City, HexPic::CityRuin},
+    {btShrine, "Shrine", tcShrine, 1, 0, HexPic::Shrine, HexPic::ShrineRuin},
+};
+
+namespace detail {
+template <typename T, int N>
+constexpr bool IndexedByCode(const T (&table)[N]) {
+  for (int i = 0; i < N; ++i)
+    if (table[i].Code != i) return false;
+  return true;
+}
+}  // namespace detail
+static_assert(detail::IndexedByCode(UnitTypes), "UnitTypes rows out of order");
+static_assert(detail::IndexedByCode(BuildingTypes), "BuildingTypes rows out of order");
+
+// The terrain code a building type stands on; 0 for no building type.
+constexpr int TerrainOfBuildingType(int type) {
+  return type >= btFirst && type <= btLast ? BuildingTypes[type].Terrain : 0;
+}
+// The building type whose terrain code this is, or btNone for natural terrain.
+constexpr int BuildingTypeOfTerrain(int code) {
+  for (int type = btFirst; type <= btLast; ++type)
+    if (BuildingTypes[type].Terrain == code) return type;
+  return btNone;
+}
 
 void TroopsInit();
 TTroop AddTroop(int x, int y, int UnitType, const std::string& Name);
 TBuilding AddBuilding(int x, int y, int BuildingType, const std::string& Name);
 void InitBuildings();
+// BuildingInHex and BuildNumInHex (HexMap.h) differ in ruins: BuildingInHex
+// finds any building ever placed on the hex, a destroyed one (a ruin) too,
+// which is what drawing the hex and keeping new units off it need;
+// BuildNumInHex finds only a standing (Active) building.
 int BuildingInHex(int x, int y);
 int UnumInHex(int x, int y);
 THexNum UnitsHex(int Unum);

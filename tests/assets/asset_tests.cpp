@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
+
 namespace {
 
 const QString kAssets = QStringLiteral(ORYN_ASSETS_DIR);
@@ -60,17 +62,20 @@ TEST_P(ImageListTest, HasSizeAndCountOfItsList) {
   EXPECT_EQ(img.height(), c.h) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, ImageListTest,
-    ::testing::Values(ListCase{"HexImages.png", 72, 72, 60}, ListCase{"UnitImages.png", 72, 72, 10},
-                      ListCase{"MyIcons.png", 60, 60, 10}, ListCase{"AniFlames.png", 72, 72, 46},
-                      ListCase{"HexMouseMask.png", 112, 72, 1}, ListCase{"MyCursor.png", 32, 32, 1},
-                      ListCase{"icon64.png", 64, 64, 1}, ListCase{"icon48.png", 48, 48, 1}),
-    [](const auto& info) {
-      std::string n = info.param.file;
-      n.erase(n.find('.'));
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Assets, ImageListTest,
+                         ::testing::Values(ListCase{"HexImages.png", 72, 72, HexPic::Count},
+                                           ListCase{"UnitImages.png", 72, 72, UnitPic::Count},
+                                           ListCase{"MyIcons.png", 60, 60, IconPic::Count},
+                                           ListCase{"AniFlames.png", 72, 72, FlamePic::Count},
+                                           ListCase{"HexMouseMask.png", 112, 72, 1},
+                                           ListCase{"MyCursor.png", 32, 32, 1},
+                                           ListCase{"icon64.png", 64, 64, 1},
+                                           ListCase{"icon48.png", 48, 48, 1}),
+                         [](const auto& info) {
+                           std::string n = info.param.file;
+                           n.erase(n.find('.'));
+                           return n;
+                         });
 
 // Hex pictures ------------------------------------------------------------
 
@@ -86,13 +91,25 @@ class HexImagesTest : public ::testing::Test {
 };
 QImage* HexImagesTest::strip_ = nullptr;
 
+// The terrain, building and ruin pictures of HexImages, and its markers.
+std::vector<int> groundPictures() {
+  using namespace HexPic;
+  std::vector<int> ground = {Empty,    City,       Village,     Shrine, Fields,
+                             CityRuin, ShrineRuin, VillageRuin, Tower};
+  for (auto [first, count] : {std::pair{ClearFirst, ClearCount},
+                              {HillsFirst, HillsCount},
+                              {MountainsFirst, MountainsCount},
+                              {WoodsFirst, WoodsCount},
+                              {SwampFirst, SwampCount}})
+    for (int i = first; i < first + count; ++i) ground.push_back(i);
+  return ground;
+}
+const std::vector<int> kMarkers = {HexPic::Outline, HexPic::SelectMarker, HexPic::ReachMarker,
+                                   HexPic::HitMarker, HexPic::NoMovesMarker};
+
 // Every terrain, building and ruin picture replaces exactly the hexagon.
 TEST_F(HexImagesTest, GroundPicturesAreOpaqueExactlyOverTheHexagon) {
-  std::vector<int> ground = {0, 19, 21, 24, 25, 54, 55, 56, 59};
-  for (int i = 2; i <= 18; ++i) ground.push_back(i);
-  for (int i = 26; i <= 35; ++i) ground.push_back(i);
-  for (int i = 44; i <= 49; ++i) ground.push_back(i);
-  for (int i : ground) {
+  for (int i : groundPictures()) {
     const QImage img = pic(i);
     const int wrong =
         countIf(img, [](int x, int y, QRgb p) { return qAlpha(p) != (inHexagon(x, y) ? 255 : 0); });
@@ -100,13 +117,17 @@ TEST_F(HexImagesTest, GroundPicturesAreOpaqueExactlyOverTheHexagon) {
   }
 }
 
+// Every index without a name is unused and stays empty.
 TEST_F(HexImagesTest, IndicesNoRuleDrawsAreTransparent) {
-  for (int i : {1, 20, 22, 23, 36, 37, 38, 39, 41, 42, 43, 52, 57})
-    EXPECT_TRUE(fullyTransparent(pic(i))) << "HexImages " << i;
+  std::set<int> named(kMarkers.begin(), kMarkers.end());
+  for (int i : groundPictures()) named.insert(i);
+  EXPECT_EQ(named.size(), 47u);
+  for (int i = 0; i < HexPic::Count; ++i)
+    EXPECT_TRUE(named.count(i) > 0 || fullyTransparent(pic(i))) << "HexImages " << i;
 }
 
 TEST_F(HexImagesTest, MarkersStayInsideTheHexagon) {
-  for (int i : {40, 50, 51, 53, 58}) {
+  for (int i : kMarkers) {
     const QImage img = pic(i);
     EXPECT_EQ(countIf(img, [](int x, int y, QRgb p) { return !inHexagon(x, y) && qAlpha(p) != 0; }),
               0)
@@ -118,17 +139,19 @@ TEST_F(HexImagesTest, MarkersStayInsideTheHexagon) {
 
 TEST_F(HexImagesTest, MarkersLookAsTheirMeaningSays) {
   // Frames and outline lie along the rim and leave the middle clear.
-  for (int i : {40, 50, 51}) EXPECT_EQ(qAlpha(pic(i).pixel(36, 36)), 0) << "HexImages " << i;
-  const QRgb red = pic(50).pixel(36, 1), green = pic(51).pixel(36, 1);
+  for (int i : {HexPic::Outline, HexPic::SelectMarker, HexPic::ReachMarker})
+    EXPECT_EQ(qAlpha(pic(i).pixel(36, 36)), 0) << "HexImages " << i;
+  const QRgb red = pic(HexPic::SelectMarker).pixel(36, 1),
+             green = pic(HexPic::ReachMarker).pixel(36, 1);
   EXPECT_GT(qRed(red), 2 * qGreen(red));
   EXPECT_GT(qGreen(green), 2 * qRed(green));
   // The hit marker is opaque dark red over the whole hexagon.
-  const QImage hit = pic(53);
+  const QImage hit = pic(HexPic::HitMarker);
   EXPECT_EQ(countIf(hit, [](int x, int y, QRgb p) { return inHexagon(x, y) && qAlpha(p) != 255; }),
             0);
   EXPECT_GT(qRed(hit.pixel(36, 36)), 2 * qGreen(hit.pixel(36, 36)));
   // The veil darkens the whole hexagon without hiding it.
-  const QImage veil = pic(58);
+  const QImage veil = pic(HexPic::NoMovesMarker);
   EXPECT_EQ(countIf(veil,
                     [](int x, int y, QRgb p) {
                       return inHexagon(x, y) &&
@@ -143,7 +166,7 @@ TEST(UnitImagesTest, NinePicturesLeavingTheHitPointRowsFree) {
   const QImage strip = loadImage("UnitImages.png");
   EXPECT_TRUE(fullyTransparent(cell(strip, 0, 72, 72)));
   std::set<QByteArray> distinct;
-  for (int i = 1; i <= 9; ++i) {
+  for (int i = UnitPic::Pikemen; i <= UnitPic::Workers; ++i) {
     const QImage img = cell(strip, i, 72, 72);
     EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 128; }), 300) << "unit " << i;
     EXPECT_EQ(countIf(img, [](int, int y, QRgb p) { return y >= 64 && qAlpha(p) != 0; }), 0)
@@ -157,22 +180,23 @@ TEST(UnitImagesTest, NinePicturesLeavingTheHitPointRowsFree) {
 TEST(MyIconsTest, TenDistinctOpaqueButtonFaces) {
   const QImage strip = loadImage("MyIcons.png");
   std::set<QByteArray> distinct;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < IconPic::Count; ++i) {
     const QImage img = cell(strip, i, 60, 60);
     EXPECT_EQ(countIf(img, [](int, int, QRgb p) { return qAlpha(p) != 255; }), 0) << "icon " << i;
     distinct.insert(
         QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
   }
-  EXPECT_EQ(distinct.size(), 10u);
+  EXPECT_EQ(distinct.size(), size_t(IconPic::Count));
 }
 
 // Frames are only cleared by redrawing their own hex, so they must not reach
 // outside its hexagon. Bolt frames are drawn 15 pixels below the hex origin.
 TEST(AniFlamesTest, FramesExistAndStayInsideTheirHex) {
   const QImage strip = loadImage("AniFlames.png");
-  for (int i = 0; i < 46; ++i) {
+  for (int i = 0; i < FlamePic::Count; ++i) {
     const QImage img = cell(strip, i, 72, 72);
-    const bool flame = i <= 14, bolt = i >= 20 && i <= 25;
+    const bool flame = i >= FlamePic::FlamesFirst && i <= FlamePic::FlamesLast,
+               bolt = i >= FlamePic::BoltFirst && i <= FlamePic::BoltLast;
     if (!flame && !bolt) {
       EXPECT_TRUE(fullyTransparent(img)) << "frame " << i;
       continue;

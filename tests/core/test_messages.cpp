@@ -44,46 +44,41 @@ TEST_F(Messages, DashInfoTexts) {
 }
 
 TEST_F(Messages, HitSoundTable) {
-  // One unit of each type 1..9, on a row.
-  for (int t = 1; t <= 9; ++t) AddTroop(t, 1, t, "");
+  // One unit of each type on a row, in slots equal to their types.
+  for (int t = utFirst; t <= utLast; ++t) AddTroop(t, 1, t, "");
   MAP[2][5] = tcVillage;
   MAP[3][5] = tcCity;
   MAP[4][5] = tcShrine;
-  InitBuildings();
+  InitBuildings();  // slots 1, 2, 3 in column order
   struct Case {
-    int utype;
-    bool player, death, hitting;
-    int un;
+    HitSound moment;
+    int slot;
     const char* sound;
   } cases[] = {
-      {1, true, false, true, 7, "Arrow"},
-      {1, true, false, true, 1, "Swords"},
-      {1, true, false, true, 2, "Swords"},
-      {1, true, false, true, 5, "CavAttack"},
-      {1, true, false, true, 8, "DemonDam"},
-      {1, true, true, true, 6, "ShadowBolt"},
-      {1, true, false, true, 9, ""},
-      {1, true, true, false, 8, "DemonDam"},
-      {1, true, true, false, 1, "HumanDeath"},
-      {1, true, true, false, 6, "HumanDeath"},
-      {1, false, false, true, 3, "Swords"},
-      {1, false, false, true, 4, "Zombie"},
-      {1, false, true, false, 3, "ZombieInPain"},
-      {1, false, true, false, 4, "ZombieInPain"},
-      {1, true, false, false, 1, ""},
-      {1, false, false, false, 3, ""},
-      {2, false, false, false, 1, "PopCentreDam"},
-      {2, true, true, true, 2, "PopCentreDam"},
-      {2, false, false, false, 3, "ShrineDam"},
-      {3, true, false, true, 1, ""},
+      {HitSound::UnitAttacks, utArchers, "Arrow"},
+      {HitSound::UnitAttacks, utPikemen, "Swords"},
+      {HitSound::UnitAttacks, utSwordmen, "Swords"},
+      {HitSound::UnitAttacks, utCavalry, "CavAttack"},
+      {HitSound::UnitAttacks, utDemonicInfantry, "DemonDam"},
+      {HitSound::UnitAttacks, utHero, "ShadowBolt"},
+      {HitSound::UnitAttacks, utWorkers, ""},
+      {HitSound::UnitDies, utDemonicInfantry, "DemonDam"},
+      {HitSound::UnitDies, utPikemen, "HumanDeath"},
+      {HitSound::UnitDies, utHero, "HumanDeath"},
+      {HitSound::UnitAttacks, utSkeletons, "Swords"},
+      {HitSound::UnitAttacks, utZombies, "Zombie"},
+      {HitSound::UnitDies, utSkeletons, "ZombieInPain"},
+      {HitSound::UnitDies, utZombies, "ZombieInPain"},
+      {HitSound::BuildingHit, 1, "PopCentreDam"},
+      {HitSound::BuildingHit, 2, "PopCentreDam"},
+      {HitSound::BuildingHit, 3, "ShrineDam"},
   };
   for (const Case& c : cases) {
     plat.sounds.clear();
-    PlayHitSound(c.utype, c.player, c.death, c.hitting, c.un);
+    PlayHitSound(c.moment, c.slot);
     const std::vector<std::string> want =
         *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{};
-    EXPECT_EQ(plat.sounds, want) << c.utype << " " << c.player << c.death << c.hitting << " "
-                                 << c.un;
+    EXPECT_EQ(plat.sounds, want) << static_cast<int>(c.moment) << " " << c.slot;
   }
 }
 

@@ -37,15 +37,15 @@ QImage veilMarker();
 QImage mouseMask();
 
 // units.cpp: a unit type drawn into a 72 x 72 cell (rows 64..71 left free).
-QImage unitImage(int index);
+QImage unitImage(int index);  // UnitPic::
 
 // effects.cpp: animation frames.
 QImage flameFrame(int frame);  // 0..14
 QImage boltFrame(int frame);   // 0..5
 
 // icons.cpp: button faces, cursor and window icon.
-QImage spellIcon(int spell);  // 0..3
-QImage productionIcon(int unitImage);
+QImage spellIcon(int icon);            // IconPic::ShadowBolt..IconPic::SummonDemon
+QImage productionIcon(int unitImage);  // the face of the unit picture UnitPic::
 QImage pressedFace();
 QImage cursorImage();
 QImage windowIcon(int size);

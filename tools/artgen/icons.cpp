@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Pictures.h"
 #include "art.h"
 
 namespace artgen {
@@ -151,7 +152,7 @@ void summonDemonIcon(QPainter& p) {
       pent.lineTo(q);
   }
   p.drawPath(pent);
-  const QImage demon = unitImage(8);
+  const QImage demon = unitImage(UnitPic::DemonicInfantry);
   p.drawImage(QRectF(4, -2, 52, 52), demon, QRectF(4, 0, 64, 64));
 }
 
@@ -163,22 +164,22 @@ void unitOnPlate(QPainter& p, int unitImg) {
 
 }  // namespace
 
-QImage spellIcon(int spell) {
+QImage spellIcon(int icon) {
   QImage img = spellPlate();
   QPainter p(&img);
   prepare(p);
   p.setClipRect(QRect(3, 3, 54, 54));
-  switch (spell) {
-    case 0:
+  switch (icon) {
+    case IconPic::ShadowBolt:
       shadowBoltIcon(p);
       break;
-    case 1:
+    case IconPic::Teleport:
       teleportIcon(p);
       break;
-    case 2:
+    case IconPic::RainOfFire:
       rainOfFireIcon(p);
       break;
-    case 3:
+    case IconPic::SummonDemon:
       summonDemonIcon(p);
       break;
     default:

@@ -5,57 +5,66 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
+#include "Pictures.h"
 #include "art.h"
 
 namespace artgen {
 
-// HexImages in index order: terrain, buildings, ruins and markers.
+// HexImages by index: terrain, buildings, ruins and markers.
 std::vector<QImage> hexImages() {
-  std::vector<QImage> list(60, blankImage(kCell, kCell));
-  list[0] = emptyTile();
-  for (int v = 0; v < 8; ++v) list[size_t(2 + v)] = clearTile(v);
-  for (int v = 0; v < 6; ++v) list[size_t(10 + v)] = hillsTile(v);
-  for (int v = 0; v < 3; ++v) list[size_t(16 + v)] = mountainTile(v);
-  list[19] = cityTile(false);
-  list[21] = villageTile(false);
-  list[24] = shrineTile(false);
-  list[25] = fieldsTile();
-  for (int v = 0; v < 10; ++v) list[size_t(26 + v)] = woodsTile(v);
-  list[40] = outlineMarker();
-  for (int v = 0; v < 6; ++v) list[size_t(44 + v)] = swampTile(v);
-  list[50] = frameMarker(QColor(226, 36, 28));
-  list[51] = frameMarker(QColor(60, 226, 60));
-  list[53] = hitMarker();
-  list[54] = cityTile(true);
-  list[55] = shrineTile(true);
-  list[56] = villageTile(true);
-  list[58] = veilMarker();
-  list[59] = towerTile();
+  using namespace HexPic;
+  std::vector<QImage> list(Count, blankImage(kCell, kCell));
+  list[Empty] = emptyTile();
+  for (int v = 0; v < ClearCount; ++v) list[size_t(ClearFirst + v)] = clearTile(v);
+  for (int v = 0; v < HillsCount; ++v) list[size_t(HillsFirst + v)] = hillsTile(v);
+  for (int v = 0; v < MountainsCount; ++v) list[size_t(MountainsFirst + v)] = mountainTile(v);
+  list[City] = cityTile(false);
+  list[Village] = villageTile(false);
+  list[Shrine] = shrineTile(false);
+  list[Fields] = fieldsTile();
+  for (int v = 0; v < WoodsCount; ++v) list[size_t(WoodsFirst + v)] = woodsTile(v);
+  list[Outline] = outlineMarker();
+  for (int v = 0; v < SwampCount; ++v) list[size_t(SwampFirst + v)] = swampTile(v);
+  list[SelectMarker] = frameMarker(QColor(226, 36, 28));
+  list[ReachMarker] = frameMarker(QColor(60, 226, 60));
+  list[HitMarker] = hitMarker();
+  list[CityRuin] = cityTile(true);
+  list[ShrineRuin] = shrineTile(true);
+  list[VillageRuin] = villageTile(true);
+  list[NoMovesMarker] = veilMarker();
+  list[Tower] = towerTile();
   return list;
 }
 
 std::vector<QImage> unitImages() {
   std::vector<QImage> list;
-  for (int i = 0; i < 10; ++i) list.push_back(unitImage(i));
+  for (int i = 0; i < UnitPic::Count; ++i) list.push_back(unitImage(i));
   return list;
 }
 
-// MyIcons: the four spells, then Archers, Cavalry, Pikemen, Swordmen, Workers
-// (unit pictures 7, 6, 1, 2, 9), then the pressed face.
+// MyIcons: the four spells, then the production buttons with their unit's
+// own picture, then the pressed face.
 std::vector<QImage> myIcons() {
-  std::vector<QImage> list;
-  for (int s = 0; s < 4; ++s) list.push_back(spellIcon(s));
-  for (int u : {7, 6, 1, 2, 9}) list.push_back(productionIcon(u));
-  list.push_back(pressedFace());
+  std::vector<QImage> list(IconPic::Count);
+  for (int s = IconPic::ShadowBolt; s <= IconPic::SummonDemon; ++s) list[size_t(s)] = spellIcon(s);
+  const std::pair<int, int> production[] = {
+      {IconPic::Archers, UnitPic::Archers}, {IconPic::Cavalry, UnitPic::Cavalry},
+      {IconPic::Pikemen, UnitPic::Pikemen}, {IconPic::Swordmen, UnitPic::Swordmen},
+      {IconPic::Workers, UnitPic::Workers},
+  };
+  for (auto [icon, unit] : production) list[size_t(icon)] = productionIcon(unit);
+  list[IconPic::Pressed] = pressedFace();
   return list;
 }
 
-// AniFlames: flames at 0..14, the bolt at 20..25, the rest unused.
+// AniFlames: the flames and the bolt, the rest unused.
 std::vector<QImage> aniFlames() {
-  std::vector<QImage> list(46, blankImage(kCell, kCell));
-  for (int f = 0; f < 15; ++f) list[size_t(f)] = flameFrame(f);
-  for (int f = 0; f < 6; ++f) list[size_t(20 + f)] = boltFrame(f);
+  using namespace FlamePic;
+  std::vector<QImage> list(Count, blankImage(kCell, kCell));
+  for (int f = FlamesFirst; f <= FlamesLast; ++f) list[size_t(f)] = flameFrame(f - FlamesFirst);
+  for (int f = BoltFirst; f <= BoltLast; ++f) list[size_t(f)] = boltFrame(f - BoltFirst);
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Pictures.h"
 #include "art.h"
 
 namespace artgen {
@@ -119,36 +120,36 @@ bool writeSampleMap(const QString& assetsDir, const QString& outPng) {
   map.fill(kMapBackground);
   QPainter p(&map);
   auto pictureFor = [](char c, int x, int y) {
-    const int s = x * y + x + y;
+    using namespace HexPic;
     switch (c) {
       case '.':
-        return 2 + s % 8;
+        return Variant(ClearFirst, ClearCount, x, y);
       case 'W':
-        return 26 + s % 10;
+        return Variant(WoodsFirst, WoodsCount, x, y);
       case 'H':
-        return 10 + s % 6;
+        return Variant(HillsFirst, HillsCount, x, y);
       case 'M':
-        return 16 + s % 3;
+        return Variant(MountainsFirst, MountainsCount, x, y);
       case 'S':
-        return 44 + s % 6;
+        return Variant(SwampFirst, SwampCount, x, y);
       case 'F':
-        return 25;
+        return Fields;
       case 'T':
-        return 59;
+        return Tower;
       case 'V':
-        return 21;
+        return Village;
       case 'C':
-        return 19;
+        return City;
       case 'R':
-        return 24;
+        return Shrine;
       case 'v':
-        return 56;
+        return VillageRuin;
       case 'c':
-        return 54;
+        return CityRuin;
       case 'r':
-        return 55;
+        return ShrineRuin;
       default:
-        return 0;
+        return Empty;
     }
   };
   for (int x = 1; x <= cols; ++x)
@@ -160,30 +161,37 @@ bool writeSampleMap(const QString& assetsDir, const QString& outPng) {
     bool player, moved;
   };
   const Unit placed[] = {
-      {3, 4, 1, 10, 10, true, false}, {4, 4, 2, 7, 10, true, false},
-      {5, 3, 7, 3, 10, true, true},   {6, 4, 6, 12, 12, true, false},
-      {7, 4, 5, 20, 20, true, false}, {3, 5, 9, 1, 2, true, true},
-      {7, 6, 8, 9, 15, true, false},  {11, 3, 3, 4, 6, false, false},
-      {12, 4, 4, 8, 8, false, false}, {11, 5, 3, 6, 6, false, false},
-      {13, 6, 4, 2, 8, false, false},
+      {3, 4, UnitPic::Pikemen, 10, 10, true, false},
+      {4, 4, UnitPic::Swordmen, 7, 10, true, false},
+      {5, 3, UnitPic::Archers, 3, 10, true, true},
+      {6, 4, UnitPic::Cavalry, 12, 12, true, false},
+      {7, 4, UnitPic::Hero, 20, 20, true, false},
+      {3, 5, UnitPic::Workers, 1, 2, true, true},
+      {7, 6, UnitPic::DemonicInfantry, 9, 15, true, false},
+      {11, 3, UnitPic::Skeletons, 4, 6, false, false},
+      {12, 4, UnitPic::Zombies, 8, 8, false, false},
+      {11, 5, UnitPic::Skeletons, 6, 6, false, false},
+      {13, 6, UnitPic::Zombies, 2, 8, false, false},
   };
   for (const Unit& u : placed) {
     const QPoint o = hexOrigin(u.x, u.y);
     p.drawImage(o, units[size_t(u.image)]);
     hitPointBar(p, o, u.hp, u.maxHp, u.player);
-    if (u.moved) p.drawImage(o, hex[58]);
+    if (u.moved) p.drawImage(o, hex[HexPic::NoMovesMarker]);
   }
   // The selected hero, where he can move, a struck hex and the two effects
   // caught mid-animation (frames pile up as they do in the game).
-  p.drawImage(hexOrigin(7, 4), hex[50]);
+  p.drawImage(hexOrigin(7, 4), hex[HexPic::SelectMarker]);
   for (auto [x, y] : {std::pair{8, 3}, {8, 4}, {7, 3}, {7, 5}, {6, 5}, {8, 5}})
-    p.drawImage(hexOrigin(x, y), hex[51]);
-  p.drawImage(hexOrigin(12, 4), hex[53]);
-  for (int f = 0; f <= 7; ++f) p.drawImage(hexOrigin(14, 2), flames[size_t(f)]);
-  for (int f = 20; f <= 23; ++f) p.drawImage(hexOrigin(11, 5) + QPoint(0, 15), flames[size_t(f)]);
+    p.drawImage(hexOrigin(x, y), hex[HexPic::ReachMarker]);
+  p.drawImage(hexOrigin(12, 4), hex[HexPic::HitMarker]);
+  for (int f = FlamePic::FlamesFirst; f <= FlamePic::FlamesFirst + 7; ++f)
+    p.drawImage(hexOrigin(14, 2), flames[size_t(f)]);
+  for (int f = FlamePic::BoltFirst; f <= FlamePic::BoltFirst + 3; ++f)
+    p.drawImage(hexOrigin(11, 5) + QPoint(0, 15), flames[size_t(f)]);
   // Hex outlines over the right-hand columns, as with the option switched on.
   for (int x = 13; x <= cols; ++x)
-    for (int y = 1; y <= nrows; ++y) p.drawImage(hexOrigin(x, y), hex[40]);
+    for (int y = 1; y <= nrows; ++y) p.drawImage(hexOrigin(x, y), hex[HexPic::Outline]);
   p.end();
   return map.save(outPng, "PNG");
 }

@@ -5,6 +5,7 @@
 // Rows 64..71 stay empty for the hit-point bar.
 #include <cmath>
 
+#include "Pictures.h"
 #include "art.h"
 
 namespace artgen {
@@ -587,41 +588,41 @@ void zombies(QPainter& p) {
 
 QImage unitImage(int index) {
   QImage img = blankImage(kCell, kCell);
-  if (index < 1 || index > 9) return img;
+  if (index < UnitPic::Pikemen || index > UnitPic::Workers) return img;
   {
     QPainter p(&img);
     prepare(p);
     switch (index) {
-      case 1:
+      case UnitPic::Pikemen:
         pikemen(p);
         break;
-      case 2:
+      case UnitPic::Swordmen:
         swordmen(p);
         break;
-      case 3:
+      case UnitPic::Skeletons:
         skeletons(p);
         break;
-      case 4:
+      case UnitPic::Zombies:
         zombies(p);
         break;
-      case 5:
+      case UnitPic::Hero:
         hero(p);
         break;
-      case 6:
+      case UnitPic::Cavalry:
         cavalry(p);
         break;
-      case 7:
+      case UnitPic::Archers:
         archers(p);
         break;
-      case 8:
+      case UnitPic::DemonicInfantry:
         demon(p);
         break;
-      case 9:
+      case UnitPic::Workers:
         workers(p);
         break;
     }
   }
-  const bool undead = index == 3 || index == 4;
+  const bool undead = index == UnitPic::Skeletons || index == UnitPic::Zombies;
   if (undead) img = img.mirrored(true, false);
   outlineSprite(img, QColor(20, 16, 12, 230));
   // Keep the hit-point bar's rows clear.
