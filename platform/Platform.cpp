@@ -1,6 +1,8 @@
 // The one installed platform behind Plat().
 #include "Platform.h"
 
+int EventPumpDepth = 0;
+
 namespace {
 NullPlatform gNull;
 Platform* gCurrent = &gNull;

@@ -144,6 +144,17 @@ class NullPlatform : public Platform {
   int w_ = 0, h_ = 0;
 };
 
+// How many event pumps are running, one inside the other: above 0 while an
+// order that lets window events run is in the middle of one. The platforms'
+// ProcessEvents keep it with a PumpScope.
+extern int EventPumpDepth;
+struct PumpScope {
+  PumpScope() { ++EventPumpDepth; }
+  ~PumpScope() { --EventPumpDepth; }
+  PumpScope(const PumpScope&) = delete;
+  PumpScope& operator=(const PumpScope&) = delete;
+};
+
 // The platform the core talks to; never null.
 Platform& Plat();
 // Installs a platform (nullptr restores the null one). The caller keeps ownership.

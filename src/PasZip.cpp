@@ -124,21 +124,75 @@ bool RunGuarded(const fs::path& dstFile, Body body) {
 
 }  // namespace
 
+namespace {
+
+// Deflates s bytes into a whole container in buf (header and stream, cut to size). Returns 0 or
+// the error code.
+int Pack(const uint8_t* src, int32_t s, bool failIfGrow, std::vector<uint8_t>& buf) {
+  // Deflate's worst case (stored blocks) stays well inside s * 11 / 10 + 12.
+  const auto room = static_cast<int32_t>(int64_t{s} * 11 / 10 + 12);
+  buf.assign(static_cast<size_t>(room) + 12, 0);
+  PutLE(buf.data(), static_cast<uint64_t>(s), 8);
+  const int32_t n = CompressMem(src, buf.data() + 12, s, room);
+  if (n <= 0 || (failIfGrow && int64_t{n} + 12 >= s)) return PasZipErrDeflate;
+  PutLE(buf.data() + 8, Crc32Of(src, s), 4);
+  buf.resize(static_cast<size_t>(n) + 12);
+  return PasZipErrNone;
+}
+
+}  // namespace
+
+bool PackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& container) {
+  container.clear();
+  if (data == nullptr || len == 0 || len > PasZipMaxSize) return false;
+  try {
+    if (Pack(data, static_cast<int32_t>(len), false, container) == PasZipErrNone) return true;
+  } catch (...) {  // out of memory
+  }
+  container.clear();
+  return false;
+}
+
+bool UnpackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& out) {
+  out.clear();
+  if (data == nullptr || len <= 12 || len > PasZipMaxSize / 10 * 11 + 24) return false;
+  const uint64_t stored = GetLE(data, 8);
+  const uint64_t payload = len - 12;
+  if (stored == 0 || stored > PasZipMaxSize || stored > payload * PasZipMaxRatio) return false;
+  try {
+    out.resize(static_cast<size_t>(stored));
+  } catch (...) {
+    return false;
+  }
+  z_stream zs{};
+  if (inflateInit2(&zs, -15) != Z_OK) {
+    out.clear();
+    return false;
+  }
+  zs.next_in = data + 12;
+  zs.avail_in = static_cast<uInt>(payload);
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(stored);
+  bool good = inflate(&zs, Z_FINISH) == Z_STREAM_END;
+  good = good && zs.avail_in == 0 && zs.total_out == stored &&
+         Crc32Of(out.data(), static_cast<int32_t>(stored)) ==
+             static_cast<uint32_t>(GetLE(data + 8, 4));
+  inflateEnd(&zs);
+  if (!good) out.clear();
+  return good;
+}
+
 bool CompressFile(const fs::path& srcFile, const fs::path& dstFile, bool failIfGrow) {
   return RunGuarded(dstFile, [&]() -> int {
     std::vector<uint8_t> src;
     // Nothing larger than UncompressFile accepts: a save that cannot be loaded is no save.
     if (const int rc = ReadWholeFile(srcFile, PasZipMaxSize, src); rc != PasZipErrNone) return rc;
     if (src.empty()) return PasZipErrEmpty;
-    const auto s = static_cast<int32_t>(src.size());
-    // Deflate's worst case (stored blocks) stays well inside s * 11 / 10 + 12.
-    const auto room = static_cast<int32_t>(int64_t{s} * 11 / 10 + 12);
-    std::vector<uint8_t> buf(static_cast<size_t>(room) + 12);
-    PutLE(buf.data(), src.size(), 8);
-    const int32_t n = CompressMem(src.data(), buf.data() + 12, s, room);
-    if (n <= 0 || (failIfGrow && int64_t{n} + 12 >= s)) return PasZipErrDeflate;
-    PutLE(buf.data() + 8, Crc32Of(src.data(), s), 4);
-    return WriteWholeFile(dstFile, buf.data(), static_cast<size_t>(n) + 12);
+    std::vector<uint8_t> buf;
+    if (const int rc = Pack(src.data(), static_cast<int32_t>(src.size()), failIfGrow, buf);
+        rc != PasZipErrNone)
+      return rc;
+    return WriteWholeFile(dstFile, buf.data(), buf.size());
   });
 }
 

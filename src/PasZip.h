@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 // CRC-32 table (reflected polynomial EDB88320), filled by InitCrc32Tab at program start.
 extern uint32_t crc32Tab[256];
@@ -39,6 +40,18 @@ bool CompressFile(const std::filesystem::path& srcFile, const std::filesystem::p
 // file); PasZipLastError tells which step failed.
 bool UncompressFile(const std::filesystem::path& srcFile, const std::filesystem::path& dstFile,
                     uint32_t attr, int64_t lastWriteTime);
+
+// Builds a whole container in memory from len bytes, exactly as CompressFile writes it (without
+// failIfGrow). False, and container empty, when the data is empty, too large or does not deflate.
+bool PackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& container);
+
+// Restores the bytes of a whole container held in memory, more strictly than UncompressFile:
+// the stored size must equal the restored size, the deflate stream must end exactly at the end
+// of the container, and the CRC-32 must match. Every container PackContainer or CompressFile
+// writes passes; a damaged or cut one fails, and out is then empty. (A damaged stream can still
+// restore the very same bytes, e.g. a match copying a repeating run from further back: that
+// container is as good as the original.)
+bool UnpackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& out);
 
 // The last-error code of the latest CompressFile or UncompressFile call: 0 after success,
 // otherwise one of the codes below.

@@ -1,5 +1,6 @@
-// The options dialog: non-modal, hidden and shown, never recreated; its
-// statistics text is written once, when it is created after the first game.
+// The options dialog: every control at its designed place, the handlers
+// forwarding to the core through the guard, and the file buttons held while
+// an order is in the middle of letting window events run.
 #include "TForm3.h"
 
 #include <QCheckBox>
@@ -7,15 +8,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <string>
 
 #include "Guard.h"
-#include "HexMap.h"
-#include "Main.h"
+#include "Options.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
 
 namespace {
+
+// The classic gradient-active-caption blue of the text area.
+const QColor kMemoColour(185, 209, 234);
+// How often the held file buttons look whether the order has returned.
+constexpr int kIdleCheckMs = 50;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int y) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setGeometry(x, y, 185, 41);
+  b->setFont(UiFont(27));
+  return b;
+}
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int y, bool on) {
   auto* c = new QCheckBox(text, parent);
@@ -24,6 +38,17 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text, int
   c->setFont(UiFont(16));
   c->setChecked(on);
   return c;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r,
+                  const QFont& font) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setFont(font);
+  l->setGeometry(r);
+  // The stand-in face may be wider than the designed one: never cut the text.
+  if (l->sizeHint().width() > r.width()) l->resize(l->sizeHint().width(), r.height());
+  return l;
 }
 
 }  // namespace
@@ -35,26 +60,27 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   setFixedSize(752, 471);
   setFont(UiFont(11));
 
+  Button2 = MakeButton(this, "Button2", "Save Game", 51, 24);
+  Button3 = MakeButton(this, "Button3", "Load Game", 51, 71);
+  Button4 = MakeButton(this, "Button4", "New Game", 51, 118);
+  connect(Button2, &QPushButton::clicked, this, [] { Guarded([] { Options::Button2Click(); }); });
+  connect(Button3, &QPushButton::clicked, this, [] { Guarded([] { Options::Button3Click(); }); });
+  connect(Button4, &QPushButton::clicked, this, [] { Guarded([] { Options::Button4Click(); }); });
+
   CBSound = MakeCheckBox(this, "CBSound", "Sound On", 24, true);
   CBHexNums = MakeCheckBox(this, "CBHexNums", "Hex Numbers On", 47, false);
   CBHexLines = MakeCheckBox(this, "CBHexLines", "Hex Outlines On", 70, false);
-  connect(CBHexNums, &QCheckBox::clicked, this, [this] {
-    Guarded([this] {
-      SHOW_HEX_NUMS = CBHexNums->isChecked();
-      DrawMap();
-    });
+  // The switch is read at every sound; turning it off also cuts the one playing.
+  connect(CBSound, &QCheckBox::toggled, this, [&plat](bool on) {
+    if (!on) plat.StopSound();
   });
-  connect(CBHexLines, &QCheckBox::clicked, this, [this] {
-    Guarded([this] {
-      SHOW_HEX_LINES = CBHexLines->isChecked();
-      DrawMap();
-    });
-  });
+  connect(CBHexNums, &QCheckBox::clicked, this,
+          [this] { Guarded([this] { Options::CBHexNumsClick(CBHexNums->isChecked()); }); });
+  connect(CBHexLines, &QCheckBox::clicked, this,
+          [this] { Guarded([this] { Options::CBHexLinesClick(CBHexLines->isChecked()); }); });
 
-  auto* label2 = new QLabel(" AI Display Speed Delay", this);
-  label2->setGeometry(572, 25, 153, 16);
-  label2->setFont(UiFont(13, true));
-  label2->adjustSize();  // labels fit their text, whatever the stand-in face
+  Label2 = MakeLabel(this, "Label2", " AI Display Speed Delay", QRect(572, 25, 153, 16),
+                     UiFont(13, true));
 
   TBDisplaySpeed = new QSlider(Qt::Horizontal, this);
   TBDisplaySpeed->setObjectName("TBDisplaySpeed");
@@ -64,37 +90,55 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   TBDisplaySpeed->setTickPosition(QSlider::TicksBelow);
   TBDisplaySpeed->setTickInterval(10);
 
-  auto* label1 = new QLabel("0 (fast)" + QString(32, ' ') + "200 (Slow)", this);
-  label1->move(551, 95);
-  label1->adjustSize();
+  Label1 = MakeLabel(this, "Label1", "0 (fast)" + QString(32, ' ') + "200 (Slow)",
+                     QRect(551, 95, 183, 13), font());
 
   OptMemo = new QPlainTextEdit(this);
   OptMemo->setObjectName("OptMemo");
   OptMemo->setGeometry(8, 281, 521, 188);
   OptMemo->setFont(UiFont(16));
+  OptMemo->setTabChangesFocus(true);
   QPalette pal = OptMemo->palette();
-  pal.setColor(QPalette::Base, QColor(185, 209, 234));
+  pal.setColor(QPalette::Base, kMemoColour);
   OptMemo->setPalette(pal);
 
-  Button1 = new QPushButton("Close", this);
-  Button1->setObjectName("Button1");
-  Button1->setGeometry(548, 424, 185, 41);
-  Button1->setFont(UiFont(27));
+  Button1 = MakeButton(this, "Button1", "Close", 548, 424);
   connect(Button1, &QPushButton::clicked, this, &QWidget::hide);
 
-  const auto n = [](long long v) { return QString::number(v); };
-  OptMemo->setPlainText("Turn Number: " + n(TurnNumber) +
-                        "\nPlayer Units: " + n(MyGameStats.NumPlayUnits) +
-                        "\nUndead Units: " + n(MyGameStats.NumAIUnits) +
-                        "\nUnits killed: " + n(MyGameStats.NumPlayUnitsKilled) +
-                        "\nUndead Slain: " + n(MyGameStats.NumAIUnitsKilled) +
-                        "\n\nVictory Points Earned: " + n(MyGameStats.VP) + "\n");
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  setTabOrder(Button3, Button4);
+  setTabOrder(Button4, TBDisplaySpeed);
+  setTabOrder(TBDisplaySpeed, CBSound);
+  setTabOrder(CBSound, OptMemo);
+  setTabOrder(OptMemo, CBHexNums);
+  setTabOrder(CBHexNums, CBHexLines);
 
   plat.RegisterControl("Form3", this);
-  for (QWidget* w : {static_cast<QWidget*>(CBSound), static_cast<QWidget*>(CBHexNums),
-                     static_cast<QWidget*>(CBHexLines), static_cast<QWidget*>(TBDisplaySpeed),
-                     static_cast<QWidget*>(OptMemo)})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, CBSound, CBHexNums,
+                                       CBHexLines, Label1, Label2, TBDisplaySpeed, OptMemo})
     plat.RegisterControl(w->objectName(), w);
+
+  // FormCreate: the statistics of the game the main window has just started.
+  Guarded([&plat] { plat.SetText("OptMemo", Options::StatisticsText()); });
+
+  idleCheck_ = new QTimer(this);
+  idleCheck_->setInterval(kIdleCheckMs);
+  connect(idleCheck_, &QTimer::timeout, this, [this] { ReleaseFileButtonsWhenIdle(); });
+  plat.onPumpStart = [this] { HoldFileButtons(); };
+}
+
+void TForm3::HoldFileButtons() {
+  if (idleCheck_->isActive()) return;
+  for (QPushButton* b : {Button2, Button3, Button4}) b->setEnabled(false);
+  idleCheck_->start();
+}
+
+void TForm3::ReleaseFileButtonsWhenIdle() {
+  if (!Options::FileOrdersAllowed()) return;
+  idleCheck_->stop();
+  for (QPushButton* b : {Button2, Button3, Button4}) b->setEnabled(true);
 }
 
 void TForm3::showEvent(QShowEvent* event) {

@@ -1,26 +1,43 @@
-// The options dialog: for now the settings the game reads (sound, display
-// speed, hex numbers and outlines) and the text area for its messages.
+// The options dialog: saving, loading and a new game, the sound switch, the
+// hex-number and hex-outline boxes, the undead's display speed and a text
+// area for statistics and results. Non-modal, fixed size, centred on the
+// main window; hidden and shown, never recreated.
 #pragma once
 
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QTimer;
 class QtPlatform;
 
 class TForm3 : public QWidget {
  public:
   TForm3(QWidget* mainWindow, QtPlatform& plat);
 
+  QPushButton* Button2;  // Save Game
+  QPushButton* Button3;  // Load Game
+  QPushButton* Button4;  // New Game
   QCheckBox* CBSound;
   QCheckBox* CBHexNums;
   QCheckBox* CBHexLines;
+  QLabel* Label2;
   QSlider* TBDisplaySpeed;
+  QLabel* Label1;
   QPlainTextEdit* OptMemo;
-  QPushButton* Button1;
+  QPushButton* Button1;  // Close
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // Greys Save, Load and New Game while an order lets window events run, and
+  // gives them back once it has returned and the undead are done.
+  void HoldFileButtons();
+  void ReleaseFileButtonsWhenIdle();
+
+  QTimer* idleCheck_;
 };

@@ -370,7 +370,11 @@ void QtPlatform::Sleep(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::ProcessEvents() {
+  const PumpScope pump;
+  if (EventPumpDepth == 1 && onPumpStart) onPumpStart();
+  QCoreApplication::processEvents();
+}
 
 bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {
   if (askHook) return askHook(Q(title), Q(question));
@@ -415,6 +419,11 @@ void QtPlatform::PlaySound(std::string_view name) {
   if (playing_) playing_->stop();
   playing_ = *it;
   playing_->play();
+}
+
+void QtPlatform::StopSound() {
+  if (playing_) playing_->stop();
+  playing_ = nullptr;
 }
 
 void QtPlatform::Quit() { QCoreApplication::quit(); }

@@ -32,6 +32,10 @@ class QtPlatform : public Platform {
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
   // Called after the surface changed size, so the window can fit the view.
   std::function<void()> onSurfaceResized;
+  // Called when an order starts letting window events run (the outermost pump).
+  std::function<void()> onPumpStart;
+  // Silences the sound playing now.
+  void StopSound();
   // Lets a test answer the yes/no question; unset asks the player.
   std::function<bool(const QString&, const QString&)> askHook;
 

@@ -110,6 +110,7 @@ void TestPlatform::Sleep(int ms) {
 }
 
 void TestPlatform::ProcessEvents() {
+  const PumpScope pump;
   ++pumps;
   if (onProcessEvents) onProcessEvents();
 }

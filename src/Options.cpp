@@ -1,0 +1,56 @@
+// The options dialog's buttons and boxes on the core side.
+#include "Options.h"
+
+#include "Game.h"
+#include "HexMap.h"
+#include "Main.h"
+#include "Platform.h"
+#include "SaveGame.h"
+
+namespace Options {
+
+namespace {
+const char* const kQuitQuestion = "Are you sure you want to quit current game?";
+}  // namespace
+
+bool FileOrdersAllowed() { return !AI_TURN_IN_PROGRESS && EventPumpDepth == 0; }
+
+std::string StatisticsText() {
+  const TGameStats& g = MyGameStats;
+  const auto n = [](Integer v) { return std::to_string(v); };
+  return "Turn Number: " + n(TurnNumber) + CRLF + "Player Units: " + n(g.NumPlayUnits) + CRLF +
+         "Undead Units: " + n(g.NumAIUnits) + CRLF + "Units killed: " + n(g.NumPlayUnitsKilled) +
+         CRLF + "Undead Slain: " + n(g.NumAIUnitsKilled) + CRLF + CRLF +
+         "Victory Points Earned: " + n(g.VP) + CRLF;
+}
+
+void Button2Click() {
+  if (!FileOrdersAllowed()) return;
+  if (SaveGame("")) OptionsMessage("File Saved OK!");
+}
+
+void Button3Click() {
+  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion)) return;
+  if (LoadGame("")) OptionsMessage("File Loaded OK!");
+}
+
+void Button4Click() {
+  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion)) return;
+  NewGame();
+  UpdateDisplay();
+  OptionsMessage("New game created");
+}
+
+void CBHexNumsClick(bool checked) {
+  SHOW_HEX_NUMS = checked;
+  DrawMap();
+  UpdateDisplay();
+}
+
+void CBHexLinesClick(bool checked) {
+  SHOW_HEX_LINES = checked;
+  DrawMap();
+  UpdateDisplay();
+}
+
+}  // namespace Options

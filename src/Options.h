@@ -1,0 +1,25 @@
+// The options dialog's handlers on the core side: saving, loading and a new
+// game from its buttons, the map decorations from its boxes, and the
+// statistics text it opens with. The dialog holds the sound switch and the
+// display speed itself; the game reads them where it needs them.
+#pragma once
+
+#include <string>
+
+namespace Options {
+
+// Saving, loading and a new game wait while the undead act or an order is in
+// the middle of letting window events run: a load then would pull the roster
+// from under it.
+bool FileOrdersAllowed();
+
+// The statistics the dialog shows when it is created.
+std::string StatisticsText();
+
+void Button2Click();  // Save Game
+void Button3Click();  // Load Game
+void Button4Click();  // New Game
+void CBHexNumsClick(bool checked);
+void CBHexLinesClick(bool checked);
+
+}  // namespace Options

@@ -1,0 +1,43 @@
+// Saving and loading games: the plain-text layout of a saved game (one value
+// per line, CR LF), written into the compressed container, and read back
+// strictly into a new state that replaces the game only when all of it is good.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The extension of saved games, compared case-sensitively.
+inline const std::string SaveExt = ".Oryn";
+// The filter of the file dialogs.
+inline const std::string SaveFilter = "Oryn Saved Games| *.Oryn";
+
+// Saves the current game. A non-empty name is a file in RootDir's Data
+// folder; the empty text lets the player choose in a save dialog. An
+// existing file is replaced only when the player agrees and only once the
+// new one is complete on disk. True when the game has been saved.
+bool SaveGame(const std::string& Myfilename);
+
+// Loads a saved game, chosen as for SaveGame. Clears the selection first,
+// whatever happens. A missing file or one that is not a good saved game is
+// reported in the options dialog with "Ping", and the game stays as it was.
+// True when a game has been loaded.
+bool LoadGame(const std::string& Myfilename);
+
+// The saved-game text of the current game.
+std::string SaveGameText();
+
+// Replaces the game by the one in a saved-game text when the whole text is
+// well formed and the state it describes keeps every invariant; otherwise
+// changes nothing and returns false.
+bool LoadGameText(std::string_view text);
+
+// The same for a whole container held in memory.
+bool LoadGameContainer(const std::vector<std::uint8_t>& container);
+
+// Test seam: when set, called before each step of writing a saved game to
+// disk ("create", "write", "flush", "rename"); false makes that step fail as
+// a full disk or a refused rename would.
+extern std::function<bool(std::string_view step)> SaveStepHook;
