@@ -1,15 +1,19 @@
 // Attack resolution: dice, the damage flash over the target, hit points,
-// kills, victory points, experience and the two ways a game is lost.
+// kills, victory points, experience and the two ways a game is lost; the
+// hero's spell book and the casting of its four spells.
 #include "Combat.h"
 
 #include <string>
+#include <vector>
 
 #include "Game.h"
 #include "HexMap.h"
 #include "MiscFunctions.h"
+#include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
+#include "UnitTypes.h"
 
 namespace {
 
@@ -165,4 +169,282 @@ void UnitAttacksBuilding(int U, int BN) {
   Buildings[BN] = HisBuilding;
   RenderHex(x, y);
   UpdateDisplay();
+}
+
+// ---- Spell book ------------------------------------------------------------
+
+namespace {
+
+struct TSpell {
+  int Cost, Range;
+  bool NeedLOS, NeedsVacentTargetHex;
+  int D4s, Bonus;  // damage: that many four-sided dice plus the bonus
+};
+constexpr TSpell kNoSpell{0, 0, true, false, 0, 0};
+constexpr TSpell kSpells[] = {
+    kNoSpell,
+    {1, 4, true, false, 2, 3},  // Shadow Bolt: 5 to 11
+    {1, 0, false, true, 0, 0},  // Teleport, anywhere
+    {2, 4, true, false, 2, 0},  // Rain of Fire: 2 to 8 in each hex
+    {4, 1, false, true, 0, 0},  // Summon Demon
+};
+
+const TSpell& Spell(int slot) {
+  if (MyHero.HeroType != htOryn || slot < spShadowBolt || slot > spSummonDemon) return kNoSpell;
+  return kSpells[slot];
+}
+
+std::string Str(int n) { return std::to_string(n); }
+
+}  // namespace
+
+int SpellRange(int SpellSlotID) { return Spell(SpellSlotID).Range; }
+bool SpellNeedLOS(int SpellSlotID) { return Spell(SpellSlotID).NeedLOS; }
+int SpellCost(int SpellSlotID) { return Spell(SpellSlotID).Cost; }
+bool SpellNeedsVacentTargetHex(int SpellSlotID) { return Spell(SpellSlotID).NeedsVacentTargetHex; }
+
+int SpellDamage(int SpellSlotID) {
+  const TSpell& s = Spell(SpellSlotID);
+  int Dam = s.Bonus;
+  for (int i = 0; i < s.D4s; ++i) Dam += DRoll(4);
+  return Dam;
+}
+
+// Each tip is written in parts: the first replaces the pane's text, each
+// further one is appended to what the pane then holds. The bolt's "2D4"
+// leaves out its bonus of 3, as the game always said.
+void SpellTip(int SpellID) {
+  Plat().SetText("Memo1", "");
+  if (MyHero.HeroType != htOryn || SpellID < spShadowBolt || SpellID > spSummonDemon) return;
+  const std::string cost = Str(SpellCost(SpellID)), range = Str(SpellRange(SpellID));
+  const std::vector<std::string> tips[] = {
+      {},
+      {"Shadow Bolt\r\nCost:" + cost + CRLF + "Damage:2D4" + CRLF,
+       "Range:" + range + " (line of sight)"},
+      {"Teleport\r\nCost:" + cost + CRLF, "Teleport to any Vacent Hex" + CRLF + "Unlimited Range"},
+      {"Rain of Fire\r\nCost:" + cost + CRLF,
+       "Rains fire in hex and adjacent hexes" + CRLF + "Range:" + range + " (line of sight)"},
+      {"Summon Demon\r\nCost:" + cost + CRLF, "Summons Demonic Infantry" + CRLF + "Range:" + range,
+       CRLF + "You can only control " + Str(MaxSummonedUnits) + " demons!"},
+  };
+  bool first = true;
+  for (const std::string& part : tips[SpellID]) {
+    Plat().SetText("Memo1", first ? part : Plat().GetText("Memo1") + part);
+    first = false;
+  }
+}
+
+// ---- Casting ---------------------------------------------------------------
+
+namespace {
+
+constexpr int kAnimationPollMs = 20;
+// Ten seconds of polls, four times the bolt's 2.4 s. The timer ends every
+// animation long before; the bound only keeps a stopped timer from hanging
+// the game.
+constexpr int kMaxAnimationPolls = 500;
+constexpr int kNoAnimation = -1;
+
+// Presses are shut out for as long as the cast runs, and let in again even
+// when a failed check abandons it.
+struct TCastRunning {
+  TCastRunning() { CAST_IN_PROGRESS = true; }
+  ~TCastRunning() { CAST_IN_PROGRESS = false; }
+  TCastRunning(const TCastRunning&) = delete;
+  TCastRunning& operator=(const TCastRunning&) = delete;
+};
+
+// The checks of a cast in their order; the first that holds refuses it.
+std::string Refusal(int S, int Mx, int My, int x, int y) {
+  const int MyRange = SpellRange(S);
+  if (MyRange > 0 && Range(Mx, My, x, y) > MyRange) return "Out of Range!";
+  if (SpellNeedLOS(S) && !CheckLOS(Mx, My, x, y)) return "No Line of Sight!";
+  if (SpellNeedsVacentTargetHex(S) && UMAP[x][y] > 0) return "Target Hex Full!";
+  if (S == spSummonDemon && MyHero.HeroType == htOryn && CntSumUnits >= MaxSummonedUnits)
+    return "Too Many Demons!";
+  if (S == spShadowBolt && MyHero.HeroType == htOryn && x == Mx && y == My)
+    return "Don't Shoot yourself!";
+  const int MyCost = SpellCost(S);
+  if (MyCost > 0 && MyCost > MyHero.Mana) return "Not Enough Mana To Cast!";
+  return {};
+}
+
+// Redraws the spell's range around the selected unit plainly.
+void RemoveRangeMarks(int S) {
+  const TTroop& t = Troops[Uselected];
+  HighlightRangeAndLosHexes(t.x, t.y, SpellRange(S), HexPic::ReachMarker, false);
+}
+
+// Lets the timer play the animation to its end.
+void WaitForAnimation(int FstImage) {
+  for (int poll = 0; poll < kMaxAnimationPolls && IsSpriteStillLooping(FstImage); ++poll) {
+    Plat().Sleep(kAnimationPollMs);
+    Plat().ProcessEvents();
+  }
+}
+
+// Back to the MOVE phase; a selected unit that can still move shows its reach
+// again, after the animation when there is one. Events ran during the wait:
+// the game-over dialog may have started a new game, leaving nothing selected.
+void BackToMove(int animation) {
+  Phase = MOVE;
+  if (Troops[Uselected].MoveLeft == 0) return;
+  if (animation != kNoAnimation) WaitForAnimation(animation);
+  if (Uselected < 1 || !Troops[Uselected].Active) return;
+  CalcMovesForUnit(Uselected, true);
+  ShowingMoves = true;
+}
+
+void CastShadowBolt(int Mx, int My, int x, int y) {
+  RemoveRangeMarks(spShadowBolt);
+  PlaySoundfileRes("ShadowBolt");
+  ShowBolt(x, y);
+  SpellAttacks(x, y, spShadowBolt);
+  BackToMove(FlamePic::BoltFirst);
+  Plat().SetVisible("SRed1", false);
+  DashInfo(Mx, My);
+}
+
+// The hero keeps its movement points and may walk on from the new hex.
+void CastTeleport(int Mx, int My, int x, int y) {
+  PlaySoundfileRes("Teleport");
+  UMAP[Mx][My] = 0;
+  UMAP[x][y] = MyHero.UN;
+  Troops[MyHero.UN].x = x;
+  Troops[MyHero.UN].y = y;
+  RenderHex(Mx, My);
+  RenderHex(x, y);
+  BackToMove(kNoAnimation);
+  Plat().SetVisible("SRed2", false);
+  DashInfo(x, y);
+}
+
+// Strikes the seven hexes one by one, each with its own roll, whatever stands
+// there: the hero and the player's own units and buildings too. All seven are
+// struck even when one of them ends the game.
+void CastRainOfFire(int Mx, int My, int x, int y) {
+  RemoveRangeMarks(spRainOfFire);
+  const TMHEX MyMhex = GetMHEX(XYtoHexNum(x, y));
+  PlaySoundfileRes("FireRain");
+  ShowFlames(MyMhex);
+  SpellAttacks(x, y, spRainOfFire);
+  for (int i = 1; i <= 6; ++i)
+    if (MyMhex[i].x > 0) SpellAttacks(MyMhex[i].x, MyMhex[i].y, spRainOfFire);
+  BackToMove(FlamePic::FlamesFirst);
+  Plat().SetVisible("SRed3", false);
+  DashInfo(Mx, My);
+}
+
+// The demon cannot move in the turn it is summoned. The number of demons is
+// recounted at End Turn, not here.
+void CastSummonDemon(int Mx, int My, int x, int y) {
+  RemoveRangeMarks(spSummonDemon);
+  PlaySoundfileRes("SummonDemon");
+  const int MyTroop = AddTroop(x, y, utDemonicInfantry, "Demonic Infantry").ID;
+  Troops[MyTroop].MoveLeft = 0;
+  RenderHex(Mx, My);
+  RenderHex(x, y);
+  BackToMove(kNoAnimation);
+  Plat().SetVisible("SRed4", false);
+  DashInfo(x, y);
+}
+
+using TSpellEffect = void (*)(int Mx, int My, int x, int y);
+constexpr TSpellEffect kSpellEffects[] = {nullptr, CastShadowBolt, CastTeleport, CastRainOfFire,
+                                          CastSummonDemon};
+
+}  // namespace
+
+// The panel is rebuilt after every attempt, but only for a living hero that is
+// still selected: a spell may have slain it, or a new game begun while the
+// animation played.
+void CastSpell(int x, int y) {
+  const int S = MyHero.SpellBeingCast;
+  const int hero = MyHero.UN;
+  if (!ValidHex(x, y) || hero < 1 || hero > MaxUnit || !Troops[hero].Active || S < spShadowBolt ||
+      S > spSummonDemon) {
+    MMES("Invalid cast: spell " + Str(S) + " of unit " + Str(hero) + " at " + Str(x) + ":" +
+         Str(y));
+    return;
+  }
+  const TCastRunning running;
+  const int Mx = Troops[hero].x, My = Troops[hero].y;
+  if (const std::string why = Refusal(S, Mx, My, x, y); !why.empty()) {
+    PlaySoundfileRes("Ping");
+    Plat().SetText("UnitInfo", why);
+  } else {
+    if (const int MyCost = SpellCost(S); MyCost > 0) {
+      MyHero.Mana -= MyCost;
+      if (MyHero.Mana == 0) HideSpellPanel();
+    }
+    Plat().SetCursor(0);
+    if (MyHero.HeroType == htOryn) kSpellEffects[S](Mx, My, x, y);
+  }
+  if (Uselected == MyHero.UN && Troops[MyHero.UN].Active)
+    BuildSpellPanel();
+  else
+    HideSpellPanel();
+  UpdateDisplay();
+}
+
+// No damage flash, unlike a blow: the changes go straight into the rosters,
+// so a hero or City destroyed is recorded before the game ends.
+void SpellAttacks(int x, int y, int SpellID) {
+  ScrollTo(x, y);
+  const int Dam = SpellDamage(SpellID);
+  const std::string hit = " Hit for " + Str(Dam) + " Damage!";
+
+  const int bn = BuildingInHex(x, y);
+  if (bn > 0 && Buildings[bn].Active && Buildings[bn].BuildingType != btShrine) {
+    TBuilding& b = Buildings[bn];
+    PlayHitSound(2, true, false, false, bn);
+    if (Dam >= b.Hp) {
+      CombatMessage(BuildTypeName(bn) + hit + CRLF + "Building Destroyed!");
+      b.Hp = 0;
+      b.Active = false;
+      b.Image = b.DeadImage.Value();
+      if (b.BuildingType == btCity) {
+        MyGameStats.GameOverReason = "Your Capital was Destroyed by Magic!";
+        GameOver1();
+        MyGameStats.GameOver = true;
+        return;
+      }
+    } else {
+      b.Hp = b.Hp - Dam;
+      CombatMessage(BuildTypeName(bn) + hit);
+    }
+  }
+
+  const int u = UMAP[x][y];
+  if (u == 0) {
+    RenderHex(x, y);
+    UpdateDisplay();
+    return;
+  }
+  TTroop& t = Troops[u];
+  MyGameStats.VP += Dam;
+  if (Dam >= t.Hp) {
+    CombatMessage(UnitTypeName(u) + hit + CRLF + "Unit Destroyed!");
+    t.Hp = 0;
+    t.Active = false;
+    UMAP[x][y] = 0;
+    if (t.Player) {
+      PlayHitSound(1, true, true, false, u);
+      ++MyGameStats.NumPlayUnitsKilled;
+      if (t.UnitType == utHero) {
+        MyGameStats.GameOverReason = "Your Hero was slain!";
+        GameOver1();
+        MyGameStats.GameOver = true;
+        return;
+      }
+    } else {
+      PlayHitSound(1, false, true, false, u);
+      ++MyGameStats.NumAIUnitsKilled;
+      ExpPoint(MyHero.UN);
+    }
+  } else {
+    t.Hp = t.Hp - Dam;
+    CombatMessage(UnitTypeName(u) + hit);
+  }
+  RenderHex(x, y);
 }

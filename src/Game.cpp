@@ -5,6 +5,7 @@
 #include "Combat.h"
 #include "HexMap.h"
 #include "Movement.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
 
@@ -152,8 +153,36 @@ void GameOver1() {
 
 // ---- Spell panel -----------------------------------------------------------
 
-void BuildSpellPanel() { Plat().SetVisible("PanSpell", true); }
+std::string SpellButton(int N) { return "BtnSpell" + Str(N); }
+std::string RedFrame(int N) { return "SRed" + Str(N); }
+
+void BuildSpellPanel() {
+  if (MyHero.Mana == 0) {
+    HideSpellPanel();
+    return;
+  }
+  Plat().SetVisible("PanSpell", true);
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N) {
+    Plat().SetVisible(SpellButton(N), false);
+    Plat().SetVisible(RedFrame(N), false);
+  }
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N)
+    if (SpellCost(N) <= MyHero.Mana) Plat().SetVisible(SpellButton(N), true);
+}
+
 void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }
+
+// Redrawing the range plainly also takes the selection's own marker with it.
+void UnSelectSpell() {
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
+  Phase = MOVE;
+  Plat().SetText("UnitInfo", "");
+  if (const int range = SpellRange(MyHero.SpellBeingCast); range > 0) {
+    const TTroop& t = Troops[Uselected];
+    HighlightRangeAndLosHexes(t.x, t.y, range, HexPic::ReachMarker, false);
+  }
+  Plat().SetCursor(0);
+}
 
 // ---- Player orders on the map ----------------------------------------------
 

@@ -35,8 +35,16 @@ std::string TurnLine();
 void GameOver1();
 
 // ---- Spell panel -----------------------------------------------------------
+// The controls of spell slot N (1..4): its button and the red frame under it.
+std::string SpellButton(int N);
+std::string RedFrame(int N);
+// Shows the panel with the buttons of the spells the hero's mana pays for, no
+// frame shown; hides it when the mana is 0.
 void BuildSpellPanel();
 void HideSpellPanel();
+// Disarms the armed spell: frames, range marks and spell cursor go, Phase is
+// MOVE again; the slot stays in MyHero.SpellBeingCast.
+void UnSelectSpell();
 
 // ---- Player orders on the map ----------------------------------------------
 // A left press in the MOVE phase: select, deselect, or move the selected unit

@@ -35,6 +35,7 @@ Integer CntSumUnits = 0;
 bool NO_MOVE_THROUGH_UNITS = false;
 bool AI_TURN_IN_PROGRESS = false;
 bool NEW_TURN_IN_PROGRESS = false;
+bool CAST_IN_PROGRESS = false;
 bool SHOW_HEX_NUMS = false;
 bool SHOW_HEX_LINES = false;
 
@@ -72,6 +73,7 @@ void ResetGameState() {
   NO_MOVE_THROUGH_UNITS = false;
   AI_TURN_IN_PROGRESS = false;
   NEW_TURN_IN_PROGRESS = false;
+  CAST_IN_PROGRESS = false;
   SHOW_HEX_NUMS = false;
   SHOW_HEX_LINES = false;
 }

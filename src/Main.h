@@ -155,6 +155,7 @@ extern Integer CntSumUnits;         // the player's summoned demons
 extern bool NO_MOVE_THROUGH_UNITS;  // undead second movement pass: undead hexes block
 extern bool AI_TURN_IN_PROGRESS;    // the undead act; map orders are ignored
 extern bool NEW_TURN_IN_PROGRESS;   // End Turn's cycle runs; orders and restarts wait
+extern bool CAST_IN_PROGRESS;       // CastSpell runs; presses on the map and buttons are ignored
 extern bool SHOW_HEX_NUMS;          // draw each hex's coordinates
 extern bool SHOW_HEX_LINES;         // draw hex outlines
 
@@ -186,5 +187,10 @@ void Pro5Click();
 void Button1Click();
 void BtnNextUnitClick();
 void BtnPrevUnitClick();
+// The spell buttons of slot N (1..4); the window's BtnSpell1Click..BtnSpell4Click
+// and their MouseEnter and MouseLeave handlers forward here with their slot.
+void BtnSpellClick(int N);
+void BtnSpellMouseEnter(int N);
+void BtnSpellMouseLeave(int N);
 void Timer1Timer();
 void Timer2Timer();

@@ -1,12 +1,14 @@
 // The main window's handlers on the core side: start-up, the timers and the
-// routing of presses on the map and of the turn buttons.
+// routing of presses on the map, of the turn buttons and of the spell buttons.
 #include <filesystem>
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
 
@@ -20,21 +22,25 @@ void FormCreate() {
 }
 
 // Routes a press on the map by phase and button. Phase is read anew for each
-// line, though no order switches it to one a later line would take.
+// line, though no order switches it to one a later line would take. A press
+// that arrives while a spell is being cast (its scroll and its animation let
+// events run) is dropped whole, so the cast's message stays.
 void MapImageMouseDown(MouseButton Button, int X, int Y) {
+  if (CAST_IN_PROGRESS) return;
   PlayerMessage("");
   CombatMessage("");
   MouseHex(X, Y);
   if (HexCurs.x < 1) return;
   if (Phase == MOVE && Button == MouseButton::Left) MapLeftClickMove(HexCurs.x, HexCurs.y);
   if (Phase == MOVE && Button == MouseButton::Right) MapRightClickMove(HexCurs.x, HexCurs.y);
+  if (Phase == CAST && Button == MouseButton::Left) CastSpell(HexCurs.x, HexCurs.y);
   if (Phase == PROD && Button == MouseButton::Left && UT_Placed > 0)
     PlaceUnit(HexCurs.x, HexCurs.y);
-  // CAST with the left button casts the chosen spell: it comes with the spells.
 }
 
 // Runs between the two presses of a double click, at the pointer's position.
 void MapImageDblClick() {
+  if (CAST_IN_PROGRESS) return;
   const TPoint p = Plat().PointerOnMap();
   MouseHex(p.x, p.y);
   if (Phase == MOVE && HexCurs.x >= 1) MapDblClickMove(HexCurs.x, HexCurs.y);
@@ -43,7 +49,7 @@ void MapImageDblClick() {
 // The button is greyed out while the cycle runs; a press that reaches here
 // all the same must not start a second cycle inside the first.
 void BtnEndTurnClick() {
-  if (NEW_TURN_IN_PROGRESS) return;
+  if (NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS) return;
   NewTurn();
 }
 
@@ -61,6 +67,7 @@ namespace {
 // selected unit itself is found again last. With none, both buttons go grey
 // until the turn cycle enables them.
 void SelectNextMovable(int step) {
+  if (CAST_IN_PROGRESS) return;
   int s = Uselected;
   if (Uselected > 0) {
     UnSelectUnit();
@@ -92,6 +99,44 @@ void SelectNextMovable(int step) {
 
 void BtnNextUnitClick() { SelectNextMovable(+1); }
 void BtnPrevUnitClick() { SelectNextMovable(-1); }
+
+// Arms spell N, or disarms it when it is the armed one and the hero can still
+// move (with no points left the same press arms it again). Ignored while a
+// cast runs, and unless the hero is the selected unit, as it always is while
+// the panel shows.
+void BtnSpellClick(int N) {
+  if (CAST_IN_PROGRESS || Phase == PROD || N < spShadowBolt || N > spSummonDemon) return;
+  if (Uselected < 1 || Uselected != MyHero.UN || !Troops[Uselected].Active) {
+    MMES("Spell button " + std::to_string(N) + " pressed without the hero selected");
+    return;
+  }
+  if (Phase == CAST) {
+    UnSelectSpell();
+    if (Troops[Uselected].MoveLeft > 0 && MyHero.SpellBeingCast == N) {
+      CalcMovesForUnit(Uselected, true);
+      ShowingMoves = true;
+      UpdateDisplay();
+      return;
+    }
+  }
+  for (int s = spShadowBolt; s <= spSummonDemon; ++s) Plat().SetVisible(RedFrame(s), s == N);
+  Phase = CAST;
+  MyHero.SpellBeingCast = N;
+  MyHero.SpellTarget.x = 0;
+  SpellTip(N);
+  ClearShownMoves();
+  ShowingMoves = false;
+  if (const int range = SpellRange(N); range > 0) {
+    const TTroop& t = Troops[Uselected];
+    HighlightRangeAndLosHexes(t.x, t.y, range, HexPic::ReachMarker, true);
+  }
+  Plat().SetCursor(crMyCursor);
+  UpdateDisplay();
+}
+
+// The tip stays in the message pane after the pointer leaves.
+void BtnSpellMouseEnter(int N) { SpellTip(N); }
+void BtnSpellMouseLeave(int /*N*/) { Plat().SetText("UnitInfo", ""); }
 
 void Timer1Timer() { UpdateSprites(); }
 void Timer2Timer() { MyAutoScroll(); }

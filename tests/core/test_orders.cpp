@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
+#include "UnitTypes.h"
 
 namespace {
 
@@ -293,8 +295,7 @@ TEST_F(Orders, PressesOutsideTheMoveOrdersOnlyEmptyThePane) {
   } cases[] = {{MOVE, MouseButton::Middle},
                {CAST, MouseButton::Right},
                {PROD, MouseButton::Right},
-               {PROD, MouseButton::Left},
-               {CAST, MouseButton::Left}};
+               {PROD, MouseButton::Left}};
   for (const Case& c : cases) {
     Phase = c.phase;
     Uselected = p;
@@ -312,6 +313,60 @@ TEST_F(Orders, PressesOutsideTheMoveOrdersOnlyEmptyThePane) {
   EXPECT_EQ(HexCurs.x, 0);
   EXPECT_EQ(plat.texts["Memo1"], "");
   EXPECT_EQ(Uselected, p);
+}
+
+// The routing of a press by phase, button, place and the unit chosen for
+// placing: which order, if any, it reaches. The hero at (10, 10) is selected
+// with the Shadow Bolt armed in CAST; an undead stands next to it, a pikeman
+// at (5, 5). Every press first empties the message pane.
+TEST_F(Orders, RoutingTable) {
+  enum Order { None, Select, Attack, Cast };
+  struct Case {
+    int phase;
+    MouseButton button;
+    bool onMap;
+    int placed;  // UT_Placed
+    Order order;
+  } cases[] = {
+      {MOVE, MouseButton::Left, true, 0, Select},  {MOVE, MouseButton::Left, false, 0, None},
+      {MOVE, MouseButton::Right, true, 0, Attack}, {MOVE, MouseButton::Right, false, 0, None},
+      {MOVE, MouseButton::Middle, true, 0, None},  {MOVE, MouseButton::Left, true, 1, Select},
+      {CAST, MouseButton::Left, true, 0, Cast},    {CAST, MouseButton::Left, false, 0, None},
+      {CAST, MouseButton::Right, true, 0, None},   {CAST, MouseButton::Middle, true, 0, None},
+      {CAST, MouseButton::Left, true, 1, Cast},    {PROD, MouseButton::Left, true, 0, None},
+      {PROD, MouseButton::Left, false, 1, None},   {PROD, MouseButton::Right, true, 1, None},
+      {PROD, MouseButton::Middle, true, 1, None},  {PROD, MouseButton::Right, true, 0, None},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.phase) + "/" +
+                             std::to_string(static_cast<int>(c.button)) + "/" +
+                             std::to_string(c.onMap) + "/" + std::to_string(c.placed);
+    ClearMapOf(38, 18);
+    Phase = MOVE;
+    const int hero = Add(10, 10, utHero);
+    const int z = Add(10, 9, utZombies);
+    const int p = Add(5, 5, utPikemen);
+    SelectUnit(hero, 10, 10);
+    if (c.phase == CAST) BtnSpellClick(spShadowBolt);
+    Phase = c.phase;
+    UT_Placed = c.placed;
+    ScriptedRolls = {1, 1, 1, 1};
+    plat.texts["Memo1"] = "old";
+    // The pikeman for a left press outside CAST, else the undead.
+    const bool pikeman = c.button == MouseButton::Left && c.phase != CAST;
+    const TPoint at = !c.onMap ? TPoint{5000, 10} : pikeman ? Inside(5, 5) : Inside(10, 9);
+    MapImageMouseDown(c.button, at.x, at.y);
+    EXPECT_EQ(HexCurs.x > 0, c.onMap) << name;
+    EXPECT_EQ(Uselected, c.order == Select ? p : hero) << name;
+    EXPECT_EQ(Troops[z].Hp < 20, c.order == Attack || c.order == Cast) << name;
+    EXPECT_EQ(MyHero.Mana, c.order == Cast ? 3 : 4) << name;
+    EXPECT_EQ(Phase, c.order == Cast ? MOVE : c.phase) << name;
+    if (c.order == None) {
+      EXPECT_EQ(plat.texts["Memo1"], "") << name;
+    }
+    UT_Placed = 0;
+    Phase = MOVE;
+  }
 }
 
 TEST_F(Orders, NextAndPreviousUnit) {
