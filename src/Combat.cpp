@@ -284,15 +284,19 @@ void WaitForAnimation(int FstImage) {
 }
 
 // Back to the MOVE phase; a selected unit that can still move shows its reach
-// again, after the animation when there is one. Events ran during the wait:
-// the game-over dialog may have started a new game, leaving nothing selected.
+// again, after the animation when there is one, and the selection's marker
+// goes back on its hex. Events ran during the wait: the game-over dialog may
+// have started a new game, leaving nothing selected.
 void BackToMove(int animation) {
   Phase = MOVE;
-  if (Troops[Uselected].MoveLeft == 0) return;
-  if (animation != kNoAnimation) WaitForAnimation(animation);
+  if (Troops[Uselected].MoveLeft > 0) {
+    if (animation != kNoAnimation) WaitForAnimation(animation);
+    if (Uselected < 1 || !Troops[Uselected].Active) return;
+    CalcMovesForUnit(Uselected, true);
+    ShowingMoves = true;
+  }
   if (Uselected < 1 || !Troops[Uselected].Active) return;
-  CalcMovesForUnit(Uselected, true);
-  ShowingMoves = true;
+  HighlightHex(Troops[Uselected].x, Troops[Uselected].y, HexPic::SelectMarker);
 }
 
 void CastShadowBolt(int Mx, int My, int x, int y) {

@@ -100,6 +100,17 @@ void SelectNextMovable(int step) {
 void BtnNextUnitClick() { SelectNextMovable(+1); }
 void BtnPrevUnitClick() { SelectNextMovable(-1); }
 
+namespace {
+
+// Clearing the reach or the range redraws the selected hex plainly; the hero
+// keeps its marker while a spell is armed and after it is disarmed.
+void MarkSelection() {
+  const TTroop& t = Troops[Uselected];
+  HighlightHex(t.x, t.y, HexPic::SelectMarker);
+}
+
+}  // namespace
+
 // Arms spell N, or disarms it when it is the armed one and the hero can still
 // move (with no points left the same press arms it again). Ignored while a
 // cast runs, and unless the hero is the selected unit, as it always is while
@@ -115,6 +126,7 @@ void BtnSpellClick(int N) {
     if (Troops[Uselected].MoveLeft > 0 && MyHero.SpellBeingCast == N) {
       CalcMovesForUnit(Uselected, true);
       ShowingMoves = true;
+      MarkSelection();
       UpdateDisplay();
       return;
     }
@@ -130,6 +142,7 @@ void BtnSpellClick(int N) {
     const TTroop& t = Troops[Uselected];
     HighlightRangeAndLosHexes(t.x, t.y, range, HexPic::ReachMarker, true);
   }
+  MarkSelection();
   Plat().SetCursor(crMyCursor);
   UpdateDisplay();
 }

@@ -15,13 +15,16 @@
 #include <QWheelEvent>
 #include <cstdio>
 
+#include "Combat.h"
 #include "Guard.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "Pictures.h"
 #include "QtFonts.h"
 #include "TForm2.h"
 #include "TForm3.h"
+#include "UTroops.h"
 
 namespace {
 
@@ -75,7 +78,9 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
 
   BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
   connect(BtnOptions, &QPushButton::clicked, this, [this] {
-    if (Form3) plat_->ShowWindow("Form3");
+    // Not while a spell plays out: a load or a new game would pull the game
+    // from under the cast.
+    if (Form3 && !CAST_IN_PROGRESS) plat_->ShowWindow("Form3");
   });
 
   TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, 218, 19, false);
@@ -114,7 +119,7 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
 
   UnitInfo = Place(MakePane(this), "UnitInfo", 883, 0, 281, 194, true);
   Memo1 = Place(MakePane(this), "Memo1", 883, 200, 281, 113, true);
-  PanSpell = Place(MakePanel(this), "PanSpell", 883, 319, 291, 80, true);
+  MakeSpellPanel();
 
   BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
   BtnEndTurn = Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, 477, 106, 41, true);
@@ -137,8 +142,54 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   Timer2->setTimerType(Qt::PreciseTimer);
   connect(Timer2, &QTimer::timeout, this, [] { Guarded([] { Timer2Timer(); }); });
 
-  // The wheel is the window's, wherever the pointer is over it.
+  // The wheel is the window's, wherever the pointer is over it; the spell
+  // buttons' enter and leave events are read here too.
   qApp->installEventFilter(this);
+}
+
+// The spell panel: four spell buttons, each in a red rectangle a little
+// larger than itself that shows as a red border while its spell is armed.
+// As wide as the panes above it, so that it stays inside the column.
+void TForm1::MakeSpellPanel() {
+  PanSpell = Place(MakePanel(this), "PanSpell", 883, 319, 281, 80, true);
+  PanSpell->hide();
+  static const struct {
+    const char *frame, *button;
+    int frameX, buttonX, buttonY, icon;
+  } kSlots[5] = {{},
+                 {"SRed1", "BtnSpell1", 8, 10, 8, IconPic::ShadowBolt},
+                 {"SRed2", "BtnSpell2", 74, 77, 7, IconPic::Teleport},
+                 {"SRed3", "BtnSpell3", 142, 143, 8, IconPic::RainOfFire},
+                 {"SRed4", "BtnSpell4", 208, 209, 8, IconPic::SummonDemon}};
+  SRed[0] = nullptr;
+  BtnSpell[0] = nullptr;
+  for (int n = 1; n <= 4; ++n) {
+    const auto& s = kSlots[n];
+    auto* red = new QFrame(PanSpell);
+    red->setObjectName(s.frame);
+    red->setGeometry(s.frameX, 5, 66, 68);
+    QPalette pal = red->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    red->setPalette(pal);
+    red->setAutoFillBackground(true);
+    // Only the ring around the button belongs to the frame: showing a frame
+    // brings it to the front, and its middle must neither cover the button's
+    // face nor take its presses.
+    const QRect face(s.buttonX - s.frameX, s.buttonY - 5, 60, 60);
+    red->setMask(QRegion(red->rect()) - QRegion(face));
+    red->hide();
+    plat_->RegisterControl(s.frame, red);
+    SRed[n] = red;
+
+    auto* b = new QPushButton(PanSpell);
+    b->setObjectName(s.button);
+    b->setGeometry(s.buttonX, s.buttonY, 60, 60);
+    b->setFocusPolicy(Qt::NoFocus);
+    plat_->RegisterControl(s.button, b);
+    plat_->SetButtonIcon(s.button, s.icon);
+    connect(b, &QPushButton::clicked, this, [n] { Guarded([n] { BtnSpellClick(n); }); });
+    BtnSpell[n] = b;
+  }
 }
 
 TForm1::~TForm1() {
@@ -159,6 +210,8 @@ void TForm1::StartUp() {
   Timer2->start();
   if (qEnvironmentVariable("ORYN_E2E_DUMP") == "1")
     QTimer::singleShot(1000, this, [this] { DumpFirstUnit(); });
+  if (qEnvironmentVariable("ORYN_E2E_DUMP") == "spell")
+    QTimer::singleShot(1000, this, [this] { DumpSpellScene(); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -190,6 +243,14 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+    for (int n = 1; n <= 4; ++n)
+      if (watched == BtnSpell[n]) {
+        if (event->type() == QEvent::Enter)
+          Guarded([n] { BtnSpellMouseEnter(n); });
+        else
+          Guarded([n] { BtnSpellMouseLeave(n); });
+      }
   if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* we = static_cast<QWheelEvent*>(event);
@@ -221,5 +282,47 @@ void TForm1::DumpFirstUnit() {
     return;
   }
   std::printf("ORYN_E2E no unit in view\n");
+  std::fflush(stdout);
+}
+
+// For the end-to-end spell run: brings the hero into view and names, in window
+// pixels, the hero, a free hex three or four away in its sight (a target for
+// the bolt and the rain that leaves the hero out of the flames) and the
+// centres of the four spell buttons.
+void TForm1::DumpSpellScene() {
+  const int hero = MyHero.UN;
+  if (hero < 1 || !Troops[hero].Active) {
+    std::printf("ORYN_E2E no hero\n");
+    std::fflush(stdout);
+    return;
+  }
+  const int hx = Troops[hero].x, hy = Troops[hero].y;
+  Guarded([&] { ScrollTo(hx, hy); });
+  const QWidget* vp = ScrollBox1->viewport();
+  const QRect visible =
+      QRect(MapImage->mapFrom(vp, QPoint(0, 0)), vp->size()).adjusted(80, 80, -80, -80);
+  // Above the cell's middle row: that row of an even column's hex belongs to
+  // its odd neighbour in the hit test.
+  const auto centre = [](int x, int y) {
+    const TPoint o = HexOrigin(x, y);
+    return QPoint(o.x + 36, o.y + 30);
+  };
+  const QPoint h = MapImage->mapTo(this, centre(hx, hy));
+  std::printf("ORYN_E2E hero %d %d at %d %d\n", hx, hy, h.x(), h.y());
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) {
+      const int r = Range(hx, hy, x, y);
+      if (r < 3 || r > SpellRange(spRainOfFire) || UMAP[x][y] != 0 || BuildingInHex(x, y) != 0 ||
+          !CheckLOS(hx, hy, x, y) || !visible.contains(centre(x, y)))
+        continue;
+      const QPoint t = MapImage->mapTo(this, centre(x, y));
+      std::printf("ORYN_E2E target %d %d at %d %d\n", x, y, t.x(), t.y());
+      x = XMAX;
+      break;
+    }
+  for (int n = 1; n <= 4; ++n) {
+    const QPoint b = BtnSpell[n]->mapTo(this, BtnSpell[n]->rect().center());
+    std::printf("ORYN_E2E button %d at %d %d\n", n, b.x(), b.y());
+  }
   std::fflush(stdout);
 }

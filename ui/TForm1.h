@@ -49,6 +49,8 @@ class TForm1 : public QWidget {
   QPlainTextEdit* UnitInfo;
   QPlainTextEdit* Memo1;
   QFrame* PanSpell;
+  QFrame* SRed[5];           // SRed1..SRed4 at 1..4: the red frame of the armed spell
+  QPushButton* BtnSpell[5];  // BtnSpell1..BtnSpell4 at 1..4
   QPushButton* BtnPrevUnit;
   QPushButton* BtnEndTurn;
   QPushButton* BtnNextUnit;
@@ -68,7 +70,9 @@ class TForm1 : public QWidget {
   };
   template <typename W>
   W* Place(W* w, const char* name, int x, int y, int width, int height, bool right);
+  void MakeSpellPanel();
   void DumpFirstUnit();
+  void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;
   QWidget* mapHolder_;  // the scroll area's content: the map at 3,3

@@ -47,7 +47,7 @@ class TestMainWindow : public QObject {
       QWidget* w;
       QRect designed;
     } right[] = {{form->UnitInfo, {883, 0, 281, 194}},    {form->Memo1, {883, 200, 281, 113}},
-                 {form->PanSpell, {883, 319, 291, 80}},   {form->BtnPrevUnit, {883, 477, 82, 41}},
+                 {form->PanSpell, {883, 319, 281, 80}},   {form->BtnPrevUnit, {883, 477, 82, 41}},
                  {form->BtnEndTurn, {971, 477, 106, 41}}, {form->BtnNextUnit, {1083, 477, 81, 41}},
                  {form->PanProd, {873, 0, 291, 518}}};
     for (const auto& c : right) QCOMPARE(c.w->geometry(), c.designed.translated(shift, 0));
