@@ -318,9 +318,11 @@ TEST_F(Orders, PressesOutsideTheMoveOrdersOnlyEmptyThePane) {
 // The routing of a press by phase, button, place and the unit chosen for
 // placing: which order, if any, it reaches. The hero at (10, 10) is selected
 // with the Shadow Bolt armed in CAST; an undead stands next to it, a pikeman
-// at (5, 5). Every press first empties the message pane.
+// at (5, 5), an empty village at (12, 12). A left press goes to the pikeman in
+// MOVE, the village in PROD and the undead in CAST; the other buttons to the
+// undead. Every press first empties the message pane.
 TEST_F(Orders, RoutingTable) {
-  enum Order { None, Select, Attack, Cast };
+  enum Order { None, Select, Attack, Cast, Place };
   struct Case {
     int phase;
     MouseButton button;
@@ -333,9 +335,10 @@ TEST_F(Orders, RoutingTable) {
       {MOVE, MouseButton::Middle, true, 0, None},  {MOVE, MouseButton::Left, true, 1, Select},
       {CAST, MouseButton::Left, true, 0, Cast},    {CAST, MouseButton::Left, false, 0, None},
       {CAST, MouseButton::Right, true, 0, None},   {CAST, MouseButton::Middle, true, 0, None},
-      {CAST, MouseButton::Left, true, 1, Cast},    {PROD, MouseButton::Left, true, 0, None},
-      {PROD, MouseButton::Left, false, 1, None},   {PROD, MouseButton::Right, true, 1, None},
-      {PROD, MouseButton::Middle, true, 1, None},  {PROD, MouseButton::Right, true, 0, None},
+      {CAST, MouseButton::Left, true, 1, Cast},    {PROD, MouseButton::Left, true, 1, Place},
+      {PROD, MouseButton::Left, true, 0, None},    {PROD, MouseButton::Left, false, 1, None},
+      {PROD, MouseButton::Right, true, 1, None},   {PROD, MouseButton::Middle, true, 1, None},
+      {PROD, MouseButton::Right, true, 0, None},
   };
   for (const Case& c : cases) {
     const std::string name = std::to_string(c.phase) + "/" +
@@ -343,6 +346,9 @@ TEST_F(Orders, RoutingTable) {
                              std::to_string(c.onMap) + "/" + std::to_string(c.placed);
     ClearMapOf(38, 18);
     Phase = MOVE;
+    MAP[12][12] = tcVillage;
+    InitBuildings();
+    GOLD = 100;
     const int hero = Add(10, 10, utHero);
     const int z = Add(10, 9, utZombies);
     const int p = Add(5, 5, utPikemen);
@@ -352,18 +358,22 @@ TEST_F(Orders, RoutingTable) {
     UT_Placed = c.placed;
     ScriptedRolls = {1, 1, 1, 1};
     plat.texts["Memo1"] = "old";
-    // The pikeman for a left press outside CAST, else the undead.
-    const bool pikeman = c.button == MouseButton::Left && c.phase != CAST;
-    const TPoint at = !c.onMap ? TPoint{5000, 10} : pikeman ? Inside(5, 5) : Inside(10, 9);
+    const bool left = c.button == MouseButton::Left;
+    const TPoint at = !c.onMap                  ? TPoint{5000, 10}
+                      : left && c.phase == MOVE ? Inside(5, 5)
+                      : left && c.phase == PROD ? Inside(12, 12)
+                                                : Inside(10, 9);
     MapImageMouseDown(c.button, at.x, at.y);
     EXPECT_EQ(HexCurs.x > 0, c.onMap) << name;
     EXPECT_EQ(Uselected, c.order == Select ? p : hero) << name;
     EXPECT_EQ(Troops[z].Hp < 20, c.order == Attack || c.order == Cast) << name;
     EXPECT_EQ(MyHero.Mana, c.order == Cast ? 3 : 4) << name;
+    EXPECT_EQ(UMAP[12][12] > 0, c.order == Place) << name;
     EXPECT_EQ(Phase, c.order == Cast ? MOVE : c.phase) << name;
     if (c.order == None) {
       EXPECT_EQ(plat.texts["Memo1"], "") << name;
     }
+    ScriptedRolls.clear();
     UT_Placed = 0;
     Phase = MOVE;
   }

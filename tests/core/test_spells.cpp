@@ -56,6 +56,12 @@ class Spells : public OpenMapTest {
     return static_cast<int>(std::count_if(plat.draws.begin(), plat.draws.end(),
                                           [&](auto& d) { return d.rfind(prefix, 0) == 0; }));
   }
+  bool Drew(int image, int x, int y) {
+    const TPoint o = HexOrigin(x, y);
+    const std::string d = "image Hex " + std::to_string(image) + " @" + std::to_string(o.x) + "," +
+                          std::to_string(o.y);
+    return std::find(plat.draws.begin(), plat.draws.end(), d) != plat.draws.end();
+  }
   std::string Info() { return plat.texts["UnitInfo"]; }
   std::string Memo() { return plat.texts["Memo1"]; }
   int hero = 0;
@@ -365,7 +371,9 @@ TEST_F(Spells, BoltOnABuildingWithAnUndeadOnIt) {
 TEST_F(Spells, TeleportAnywhereFree) {
   MAP[10][8] = tcMountains;  // no sight needed
   Add(10, 9, utSkeletons);   // nor a free path
+  plat.ClearRecords();
   Cast(spTeleport, 35, 17);
+  EXPECT_TRUE(Drew(HexPic::SelectMarker, 35, 17));  // still selected, and marked so
   EXPECT_EQ(Troops[hero].x, 35);
   EXPECT_EQ(Troops[hero].y, 17);
   EXPECT_EQ(UMAP[35][17], hero);
@@ -472,8 +480,8 @@ TEST_F(Spells, SpellsEndTheGame) {
   // The hero under its own rain; the undead beside it is struck all the same.
   Troops[hero].Hp = 2;
   const int z = Add(10, 9, utZombies);
-  ScriptedRolls = {1, 1, 1, 1};  // the target hex (10, 9) first, then (10, 8) ...
-  ScriptedRolls.insert(ScriptedRolls.end(), 10, 1);
+  const std::vector<int> ones(14, 1);  // the target hex (10, 9) first, then (10, 8) ...
+  ScriptedRolls.assign(ones.begin(), ones.end());
   Cast(spRainOfFire, 10, 9);
   EXPECT_TRUE(MyGameStats.GameOver);
   EXPECT_EQ(MyGameStats.GameOverReason, "Your Hero was slain!");
@@ -610,8 +618,12 @@ TEST_F(DuringACast, AFailedCheckLetsPressesInAgain) {
 // The game-over dialog's New Game can be pressed while the flames still burn.
 TEST_F(DuringACast, ANewGameDuringTheWait) {
   Troops[hero].Hp = 1;
-  ScriptedRolls.assign(14, 1);
-  OnceIn(MOVE, [] { NewGame(); });
+  const std::vector<int> ones(14, 1);
+  ScriptedRolls.assign(ones.begin(), ones.end());
+  OnceIn(MOVE, [] {
+    ScriptedRolls.clear();  // the new map draws its own
+    NewGame();
+  });
   Cast(spRainOfFire, 10, 9);
   EXPECT_EQ(MyGameStats.GameOverReason, "Your Hero was slain!");
   EXPECT_FALSE(MyGameStats.GameOver);  // the new game's
