@@ -67,13 +67,14 @@ TPoint HexOrigin(int x, int y) {
 }
 
 // The 112 x 73 tile holds one odd-column hexagon in its centre and the corners
-// of the even-column hexes on either side; the row my = 72 lies below the
-// 72-row mask and counts as centre.
+// of the even-column hexes on either side. The tile's last row lies below the
+// 72-row mask; it is the second middle row of the even-column hexes, so it is
+// classified like the row above it.
 THexNum MouseHex(int x, int y) {
   x = std::max(x, 1);
   y = std::max(y, 1);
   const int t = x / 112, r = y / 73;
-  const int mx = x % 112, my = y % 73;
+  const int mx = x % 112, my = std::min(y % 73, 71);
   int hx = 2 * t + 1, hy = r + 1;  // centre
   if (my <= 35) {
     const int k = (my + 1) / 2;

@@ -272,9 +272,7 @@ void TForm1::DumpFirstUnit() {
     const TTroop& t = Troops[u];
     if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
     const TPoint o = HexOrigin(t.x, t.y);
-    // Above the cell's middle row: that row of an even column's hex belongs
-    // to its odd neighbour in the hit test.
-    const QPoint centre(o.x + 36, o.y + 30);
+    const QPoint centre(o.x + 36, o.y + 36);
     if (!visible.contains(centre)) continue;
     const QPoint w = MapImage->mapTo(this, centre);
     std::printf("ORYN_E2E unit %d hex %d %d at %d %d\n", u, t.x.Value(), t.y.Value(), w.x(), w.y());

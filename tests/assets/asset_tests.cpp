@@ -277,10 +277,11 @@ TEST(HexMouseMaskTest, CentreRegionIsTheHexagonOfTheOddHex) {
 }
 
 // Hex (column, row) found by reading the mask at a point of the map, with
-// hexes off a 38 x 18 map answered as (0, 0).
+// hexes off a 38 x 18 map answered as (0, 0). The tile's last row, below the
+// mask, reads the mask's last row.
 std::pair<int, int> hexAt(const QImage& mask, int px, int py) {
-  const int t = px / 112, r = py / 73, mx = px % 112, my = py % 73;
-  const QRgb c = my == 72 ? regionColour(Centre) : (mask.pixel(mx, my) | 0xFF000000u);
+  const int t = px / 112, r = py / 73, mx = px % 112, my = std::min(py % 73, 71);
+  const QRgb c = mask.pixel(mx, my) | 0xFF000000u;
   std::pair<int, int> hex{2 * t + 1, r + 1};
   if (c == regionColour(UpperLeft))
     hex = {2 * t, r};
@@ -305,7 +306,7 @@ class MaskPointTest : public ::testing::TestWithParam<MaskPoint> {};
 TEST_P(MaskPointTest, PointFindsItsHex) {
   const MaskPoint c = GetParam();
   const QImage mask = loadImage("HexMouseMask.png");
-  EXPECT_EQ(mask.pixel(c.px % 112, c.py % 73) | 0xFF000000u, regionColour(c.region));
+  EXPECT_EQ(mask.pixel(c.px % 112, std::min(c.py % 73, 71)) | 0xFF000000u, regionColour(c.region));
   EXPECT_EQ(hexAt(mask, c.px, c.py), std::make_pair(c.hexX, c.hexY));
 }
 
@@ -320,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskPoint{114, 70, LowerLeft, 2, 1},   // next tile, lower left
                       MaskPoint{16, 1, UpperLeft, 0, 0},     // last yellow pixel of row 1
                       MaskPoint{71, 35, Centre, 1, 1},       // right corner of the hexagon
-                      MaskPoint{72, 36, LowerRight, 2, 1}));
+                      MaskPoint{72, 36, LowerRight, 2, 1},
+                      MaskPoint{60, 72, LowerRight, 2, 1}));  // middle row of an even hex
 
 // Sounds -----------------------------------------------------------------------
 

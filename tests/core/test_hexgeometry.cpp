@@ -82,9 +82,13 @@ TEST_F(HexGeometry, MouseHexPoints) {
   struct Case {
     int px, py, x, y;
   } cases[] = {
-      {40, 40, 1, 1},  {100, 50, 2, 1}, {130, 80, 3, 2}, {0, 0, 0, 0},
-      {100, 10, 0, 0}, {-50, -3, 0, 0},  // negative coordinates count as 1: the off-map corner of
-                                         // (1,1)
+      {40, 40, 1, 1},
+      {100, 50, 2, 1},
+      {130, 80, 3, 2},
+      {0, 0, 0, 0},
+      {100, 10, 0, 0},
+      {-50, -3, 0, 0},  // negative coordinates count as 1: the off-map corner of
+                        // (1,1)
       {-5, 36, 1, 1},
   };
   for (const Case& c : cases) {
@@ -95,25 +99,49 @@ TEST_F(HexGeometry, MouseHexPoints) {
   }
 }
 
-TEST_F(HexGeometry, LastPixelRowOfATileBelongsToTheOddHex) {
+// The flat-topped hexagon drawn in a 72 x 72 cell, as a polygon with corners
+// (18,0), (54,0), (72,36), (54,72), (18,72), (0,36) in pixel-edge coordinates:
+// a pixel belongs to it when its centre lies inside. Deliberately not the hit
+// test's row arithmetic.
+bool PixelInHexagon(int col, int row) {
+  const double cx = col + 0.5, cy = row + 0.5;
+  if (cy <= 0 || cy >= 72) return false;
+  return std::abs(cx - 36) < 18 + std::min(cy, 72 - cy) / 2;
+}
+
+TEST_F(HexGeometry, EveryPixelOfAHexagonMapsToItsHex) {
+  // Hexes of both column parities, inside the map and along its edges.
+  const THexNum hexes[] = {{1, 1},  {2, 1},   {3, 1},   {2, 5},  {3, 5}, {10, 9},
+                           {11, 9}, {37, 18}, {38, 18}, {38, 1}, {1, 18}};
+  for (const THexNum& h : hexes) {
+    const TPoint o = HexOrigin(h.x, h.y);
+    int pixels = 0;
+    for (int row = 0; row < 72; ++row)
+      for (int col = 0; col < 72; ++col) {
+        if (!PixelInHexagon(col, row)) continue;
+        ++pixels;
+        const THexNum got = MouseHex(o.x + col, o.y + row);
+        ASSERT_TRUE(COMPHNUM(got, h)) << "pixel " << col << "," << row << " of hex "
+                                      << HexNumToString(h) << " maps to " << HexNumToString(got);
+      }
+    EXPECT_EQ(pixels, 72 * 72 - 4 * 18 * 18) << "the drawn hexagon's area";
+  }
+}
+
+TEST_F(HexGeometry, LastPixelRowOfATileIsClassifiedLikeTheRowAbove) {
   for (int r = 0; r < 17; ++r)
     for (int px = 0; px < 38 * 56; ++px) {
-      const int t = px / 112;
-      const THexNum h = MouseHex(px, 73 * r + 72);
-      const int ex = 2 * t + 1;
-      if (ex > XMAX) continue;
-      ASSERT_EQ(h.x, ex) << px << " row " << r;
-      ASSERT_EQ(h.y, r + 1);
+      const THexNum above = MouseHex(px, 73 * r + 71);
+      const THexNum last = MouseHex(px, 73 * r + 72);
+      ASSERT_TRUE(COMPHNUM(last, above)) << px << " row " << r;
     }
 }
 
-TEST_F(HexGeometry, MouseHexAgreesWithTheDrawnCells) {
-  // A point near the centre of every hex's cell maps back to that hex (the tile's last
-  // pixel row always belongs to the odd hex, so the exact centre of an even hex would not).
+TEST_F(HexGeometry, TheCentreOfEveryHexMapsToIt) {
   for (int x = 1; x <= XMAX; ++x)
     for (int y = 1; y <= YMAX; ++y) {
       const TPoint o = HexOrigin(x, y);
-      const THexNum h = MouseHex(o.x + 36, o.y + 30);
+      const THexNum h = MouseHex(o.x + 36, o.y + 36);
       ASSERT_TRUE(COMPHNUM(h, XYtoHexNum(x, y))) << x << ":" << y;
     }
 }

@@ -25,10 +25,10 @@ class Orders : public OpenMapTest {
     OpenMapTest::SetUp();
     Phase = MOVE;
   }
-  // A point well inside the hex's picture.
+  // The centre of the hex's picture.
   static TPoint Inside(int x, int y) {
     const TPoint o = HexOrigin(x, y);
-    return {o.x + 36, o.y + 30};
+    return {o.x + 36, o.y + 36};
   }
   void Press(MouseButton b, int x, int y) {
     const TPoint p = Inside(x, y);

@@ -153,8 +153,7 @@ class TestMainWindow : public QObject {
     form->ScrollBox1->horizontalScrollBar()->setValue(0);
     form->ScrollBox1->verticalScrollBar()->setValue(0);
     HexCurs = THexNum{};
-    // Not the cell's middle row, which the hit test gives an even column's odd neighbour.
-    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 36));
     QCOMPARE(HexCurs.x.Value(), Troops[unit].x.Value());
     QCOMPARE(HexCurs.y.Value(), Troops[unit].y.Value());
     QCOMPARE(Uselected, unit);
@@ -169,7 +168,7 @@ class TestMainWindow : public QObject {
       const TTroop& t = Troops[u];
       if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
       const TPoint o = HexOrigin(t.x, t.y);
-      QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
+      QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 36));
       QCOMPARE(Uselected, u);
       for (const TPathNode& n : HexNodes)  // a marked neighbour that costs one point
         if (n.Open && n.H == 1 && UMAP[n.HexNum.x][n.HexNum.y] == 0) {
@@ -182,7 +181,7 @@ class TestMainWindow : public QObject {
     const QRgb terrainOnly =
         form->MapImage->grab().toImage().pixel(HexOrigin(tx, ty).x + 36, HexOrigin(tx, ty).y + 40);
     const TPoint d = HexOrigin(tx, ty);
-    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(d.x + 36, d.y + 30));
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(d.x + 36, d.y + 36));
     QCOMPARE(Troops[unit].x.Value(), tx);
     QCOMPARE(Troops[unit].y.Value(), ty);
     QCOMPARE(UMAP[tx][ty], unit);
