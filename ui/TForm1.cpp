@@ -31,8 +31,13 @@ namespace {
 // The panes' colour: the classic gradient-active-caption blue.
 const QColor kPaneColour(185, 209, 234);
 
+// The information and message panes: the game alone writes them, so they take
+// no typing and show no caret (their text can still be selected and copied).
 QPlainTextEdit* MakePane(QWidget* parent) {
   auto* p = new QPlainTextEdit(parent);
+  p->setReadOnly(true);
+  p->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  p->setFocusPolicy(Qt::NoFocus);
   QPalette pal = p->palette();
   pal.setColor(QPalette::Base, kPaneColour);
   p->setPalette(pal);

@@ -159,6 +159,23 @@ class TestMainWindow : public QObject {
     QCOMPARE(Uselected, unit);
   }
 
+  // The game alone writes the information and message panes: a click and
+  // typing leave them as they were, and no caret is shown in them.
+  void infoAndMessagePanesTakeNoTyping() {
+    auto form = StartedForm();
+    for (QPlainTextEdit* pane : {form->UnitInfo, form->Memo1}) {
+      pane->setPlainText("written by the game");
+      QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+      QTest::keyClicks(pane->viewport(), "typed");
+      QTest::keyClick(pane->viewport(), Qt::Key_Backspace);
+      QTest::keyClicks(pane, "typed");
+      QCOMPARE(pane->toPlainText(), QString("written by the game"));
+      QVERIFY(pane->isReadOnly());
+      QCOMPARE(pane->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard),
+               Qt::TextInteractionFlags());
+    }
+  }
+
   // A second press on a marked hex walks the selected unit there and charges
   // the hex's cost; the window's map shows it on its new hex.
   void pressesSelectAndMoveAUnit() {
