@@ -70,6 +70,7 @@ class Platform {
   virtual TPoint ViewSize() = 0;  // the scroll box's outer size
   virtual void ScrollLine(bool up) = 0;
   virtual TPoint PointerInView() = 0;      // pointer position in view coordinates
+  virtual bool PointerOnScrollBars() = 0;  // over the view's scroll bars or their corner
   virtual TPoint PointerOnMap() = 0;       // pointer position in map-surface pixels
   virtual void SetCursor(int cursor) = 0;  // 0 default, crMyCursor the map cursor
 
@@ -125,6 +126,7 @@ class NullPlatform : public Platform {
   TPoint ViewSize() override { return {873, 561}; }
   void ScrollLine(bool) override {}
   TPoint PointerInView() override { return {-1, -1}; }
+  bool PointerOnScrollBars() override { return false; }
   TPoint PointerOnMap() override { return {-1, -1}; }
   void SetCursor(int) override {}
   void Sleep(int) override {}

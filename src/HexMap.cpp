@@ -437,6 +437,11 @@ int ScrollTo(int x, int y) {
 void MyAutoScroll() {
   const TPoint p = Plat().PointerInView();
   const TPoint view = Plat().ViewSize();
+  // Each band is tested on its own axis below, so a pointer outside the view
+  // (on the Options button, or left near a corner by a resize) must stop here;
+  // so must a pointer on a scroll bar, or the map would move under a drag.
+  const bool inside = 0 < p.x && p.x < view.x && 0 < p.y && p.y < view.y;
+  if (!inside || Plat().PointerOnScrollBars()) return;
   if (view.x - 60 < p.x && p.x < view.x) Plat().SetScrollH(Plat().ScrollH() + 5);
   if (0 < p.x && p.x < 60) Plat().SetScrollH(Plat().ScrollH() - 5);
   if (view.y - 60 < p.y && p.y < view.y) Plat().SetScrollV(Plat().ScrollV() + 5);

@@ -349,6 +349,16 @@ TPoint QtPlatform::PointerInView() {
   return {p.x(), p.y()};
 }
 
+// The view's frame holds the map's viewport and, beside it, the scroll bars
+// and the corner between them: inside the view but off the viewport.
+bool QtPlatform::PointerOnScrollBars() {
+  if (!view_) return false;
+  const QPoint p = view_->mapFromGlobal(QCursor::pos());
+  const QRect inner = view_->rect().adjusted(view_->frameWidth(), view_->frameWidth(),
+                                             -view_->frameWidth(), -view_->frameWidth());
+  return inner.contains(p) && !view_->viewport()->geometry().contains(p);
+}
+
 TPoint QtPlatform::PointerOnMap() {
   if (!map_) return {-1, -1};
   const QPoint p = map_->mapFromGlobal(QCursor::pos());

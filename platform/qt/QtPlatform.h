@@ -81,6 +81,7 @@ class QtPlatform : public Platform {
   TPoint ViewSize() override;
   void ScrollLine(bool up) override;
   TPoint PointerInView() override;
+  bool PointerOnScrollBars() override;
   TPoint PointerOnMap() override;
   void SetCursor(int cursor) override;
 

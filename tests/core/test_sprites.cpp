@@ -105,13 +105,32 @@ TEST_F(SpriteAnimation, ScrollToServesEventsOnEveryPass) {
 TEST_F(SpriteAnimation, EdgeScrolling) {
   plat.viewSize = {873, 561};
   struct Case {
-    int px, py, dh, dv;
-  } cases[] = {{873 - 30, 30, 5, -5}, {30, 561 - 30, -5, 5}, {400, 300, 0, 0},
-               {0, 0, 0, 0},          {873, 300, 0, 0},      {873 - 60, 561 - 60, 0, 0},
-               {873 - 59, 59, 5, -5}, {-5, 300, 0, 0}};
+    int px, py;
+    bool onScrollBars;
+    int dh, dv;
+  } cases[] = {
+      {873 - 30, 30, false, 5, -5},
+      {30, 561 - 30, false, -5, 5},
+      {400, 300, false, 0, 0},
+      {0, 0, false, 0, 0},
+      {873, 300, false, 0, 0},
+      {873 - 60, 561 - 60, false, 0, 0},
+      {873 - 59, 59, false, 5, -5},
+      {-5, 300, false, 0, 0},
+      // Outside the view but within a band's reach on one axis: the Options
+      // button above the view's left end, a corner left outside by a resize.
+      {30, -20, false, 0, 0},
+      {-20, 30, false, 0, 0},
+      {900, 540, false, 0, 0},
+      {873 - 30, 561 + 10, false, 0, 0},
+      // On a scroll bar, which lies inside the bands.
+      {873 - 8, 300, true, 0, 0},
+      {400, 561 - 8, true, 0, 0},
+  };
   for (const Case& c : cases) {
     plat.scrollH = plat.scrollV = 100;
     plat.pointerInView = {c.px, c.py};
+    plat.pointerOnScrollBars = c.onScrollBars;
     MyAutoScroll();
     EXPECT_EQ(plat.scrollH - 100, c.dh) << c.px << "," << c.py;
     EXPECT_EQ(plat.scrollV - 100, c.dv) << c.px << "," << c.py;

@@ -1,6 +1,7 @@
 // The Qt platform on its own: colours written $BBGGRR, exact rectangles, text
 // over an opaque background, the shadow plate, presenting only the visible
 // damaged part, controls by name, scrolling limits, cursor and fonts.
+#include <QCursor>
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 
 #include "FormFixture.h"
+#include "Main.h"
 #include "MapWidget.h"
 #include "QtFonts.h"
 
@@ -174,6 +176,34 @@ class TestQtPlatform : public QObject {
     QCOMPARE(p_->ScrollV(), 40 + form_->ScrollBox1->verticalScrollBar()->singleStep());
     const TPoint v = p_->ViewSize();
     QCOMPARE(QSize(v.x, v.y), form_->ScrollBox1->size());
+  }
+
+  // Edge scrolling moves the map in the band just inside the view's edge, but
+  // not while the pointer is on a scroll bar or the corner between them.
+  void edgeScrollingStopsOnTheScrollBars() {
+    QScrollArea* view = form_->ScrollBox1;
+    QVERIFY(view->horizontalScrollBar()->isVisible() && view->verticalScrollBar()->isVisible());
+    const QRect vp = view->viewport()->geometry();
+    const struct {
+      const char* where;
+      QPoint at;
+      bool onBars;
+      int dh, dv;
+    } cases[] = {
+        {"vertical bar", {vp.right() + 4, vp.center().y()}, true, 0, 0},
+        {"horizontal bar", {vp.center().x(), vp.bottom() + 4}, true, 0, 0},
+        {"corner", {vp.right() + 4, vp.bottom() + 4}, true, 0, 0},
+        {"map beside the bar", {vp.right() - 10, vp.center().y()}, false, 5, 0},
+        {"map above the bar", {vp.center().x(), vp.bottom() - 10}, false, 0, 5},
+    };
+    for (const auto& c : cases) {
+      p_->SetScrollH(100);
+      p_->SetScrollV(100);
+      QCursor::setPos(view->mapToGlobal(c.at));
+      QCOMPARE(p_->PointerOnScrollBars(), c.onBars);
+      Timer2Timer();
+      QVERIFY2(p_->ScrollH() == 100 + c.dh && p_->ScrollV() == 100 + c.dv, c.where);
+    }
   }
 
   void mapCursorIsRegisteredAsFive() {

@@ -38,6 +38,7 @@ class TestPlatform : public Platform {
   int scrollH = 0, scrollV = 0, maxScrollH = 100000, maxScrollV = 100000;
   TPoint viewSize{873, 561};
   TPoint pointerInView{-1, -1};
+  bool pointerOnScrollBars = false;
   TPoint pointerOnMap{-1, -1};
 
   void ClearRecords() {
@@ -82,6 +83,7 @@ class TestPlatform : public Platform {
   TPoint ViewSize() override { return viewSize; }
   void ScrollLine(bool up) override { SetScrollV(scrollV + (up ? -19 : 19)); }
   TPoint PointerInView() override { return pointerInView; }
+  bool PointerOnScrollBars() override { return pointerOnScrollBars; }
   TPoint PointerOnMap() override { return pointerOnMap; }
   void SetCursor(int c) override { cursor = c; }
   void Sleep(int ms) override;
