@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-extra xvfb xauth imagemagick xdotool
-  python3 libqt6svg6)
+  python3 libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do

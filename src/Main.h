@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Checked.h"
@@ -173,8 +174,9 @@ std::string CheckInvariants();
 
 // ---- Handlers the windows forward to (input routing and start-up) -----------
 enum class MouseButton;
-// Start-up of the main window: working folder, Data folder, seeding, first game.
-void FormCreate();
+// Start-up of the main window: working folder, Data folder, seeding (from the
+// clock unless a seed is given), first game.
+void FormCreate(std::optional<std::uint32_t> Seed = std::nullopt);
 void MapImageMouseDown(MouseButton Button, int X, int Y);
 void MapImageDblClick();
 void BtnEndTurnClick();

@@ -12,11 +12,15 @@
 #include "Platform.h"
 #include "UTroops.h"
 
-void FormCreate() {
+void FormCreate(std::optional<std::uint32_t> Seed) {
   std::error_code ec;
   RootDir = std::filesystem::current_path(ec).string();
   std::filesystem::create_directory(std::filesystem::path(RootDir) / "Data", ec);  // silently
-  SeedRandomFromClock();
+  // A seed given on the command line replays a reported game exactly; the
+  // log names the seed either way, so any game can be reported.
+  const std::uint32_t seed = Seed ? *Seed : SeedRandomFromClock();
+  if (Seed) SeedRandom(seed);
+  MMES("Random seed: " + std::to_string(seed));
   RenderUnits = true;
   NewGame();
 }

@@ -43,10 +43,12 @@ std::optional<int> DiceScript::Next(int faces) {
 
 void SeedRandom(std::uint32_t seed) { gGen.seed(seed); }
 
-void SeedRandomFromClock() {
+std::uint32_t SeedRandomFromClock() {
   auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
              std::chrono::system_clock::now().time_since_epoch().count();
-  gGen.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+  const auto seed = static_cast<std::uint32_t>(now ^ (now >> 32));
+  gGen.seed(seed);
+  return seed;
 }
 
 int Random(int n) {

@@ -13,7 +13,8 @@
 
 // Seeds the one generator; start-up seeds it once from the clock.
 void SeedRandom(std::uint32_t seed);
-void SeedRandomFromClock();
+// Returns the seed it drew from the clock.
+std::uint32_t SeedRandomFromClock();
 // Uniform in 0..n-1, and 0 when n is 0.
 int Random(int n);
 

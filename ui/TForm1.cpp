@@ -204,9 +204,9 @@ TForm1::~TForm1() {
   SetPlatform(nullptr);
 }
 
-void TForm1::StartUp() {
+void TForm1::StartUp(const StartOptions& options) {
   setWindowState(windowState() | Qt::WindowMaximized);
-  Guarded([] { FormCreate(); });
+  Guarded([&] { FormCreate(options.seed); });
   const QPixmap cursor(":/images/MyCursor.png");
   if (!cursor.isNull()) plat_->RegisterCursor(crMyCursor, QCursor(cursor, 1, 1));
   Form3 = new TForm3(this, *plat_);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "CommandLine.h"
 #include "QtPlatform.h"
 
 class MapWidget;
@@ -29,10 +30,10 @@ class TForm1 : public QWidget {
   TForm1();
   ~TForm1() override;
 
-  // Start-up: maximise, start the first game, register the cursor, create the
-  // options and game-over dialogs and start the timers. The caller shows the
-  // window afterwards.
-  void StartUp();
+  // Start-up: maximise, start the first game (seeded as the options say),
+  // register the cursor, create the options and game-over dialogs and start
+  // the timers. The caller shows the window afterwards.
+  void StartUp(const StartOptions& options = {});
 
   void MyNewResize();
   // Returns whether the wheel was handled (the pointer is over the view).

@@ -99,6 +99,12 @@ int writeAssets(const QString& dir) {
   ok &= save(cursorImage(), images + "/MyCursor.png");
   ok &= save(windowIcon(64), images + "/icon64.png");
   ok &= save(windowIcon(48), images + "/icon48.png");
+  // The desktop entry's icon in the usual theme sizes, installed but not
+  // embedded in the program.
+  const QString icons = dir + "/icons";
+  QDir().mkpath(icons);
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    ok &= save(windowIcon(size), icons + QString("/oryn%1.png").arg(size));
   ok &= writeSounds(sounds);
   return ok ? 0 : 1;
 }

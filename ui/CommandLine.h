@@ -1,0 +1,30 @@
+// The program's command line: --help, --version, --seed N and a saved game
+// to start with. Parsed apart from main() so that tests can feed it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// What the first game starts from: a fixed seed (else the clock) and a saved
+// game to load over it (else none).
+struct StartOptions {
+  std::optional<std::uint32_t> seed;
+  QString gameFile;
+};
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  StartOptions options;
+  // For Help and Version the text to print; for Error the message and usage.
+  QString text;
+  // The error is an option this parser does not know (maybe one of the
+  // window system's own, before it has taken them out).
+  bool unknownOption = false;
+};
+
+// Parses the arguments, the program's name first. Needs the application
+// object for its name and version.
+CommandLine ParseCommandLine(const QStringList& arguments);
