@@ -48,7 +48,7 @@ void CheckContainer(const uint8_t* data, size_t size) {
 void CheckRoundTrip(const uint8_t* data, size_t size) {
   if (size == 0) return;
   const auto len = static_cast<int32_t>(size);
-  std::vector<uint8_t> packed(size * 11 / 10 + 12);
+  std::vector<uint8_t> packed(PasZipWorstCompressedSize(size));
   const int32_t n = CompressMem(data, packed.data(), len, static_cast<int32_t>(packed.size()));
   if (n <= 0) abort();  // the buffer CompressFile uses must always be enough
   std::vector<uint8_t> unpacked(size);

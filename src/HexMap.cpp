@@ -461,7 +461,6 @@ constexpr bool kSeeThrough[16] = {false, true, false, false, false, true,  true,
 
 using i64 = std::int64_t;
 
-i64 Sg(i64 n) { return (n > 0) - (n < 0); }
 i64 Even(i64 x) { return x % 2 == 0 ? 1 : 0; }  // e(x): even columns sit half a hex lower
 
 // Every hex the walk tests goes through here, so the trace sees them all.
@@ -490,31 +489,31 @@ bool CheckLOS(int x1, int y1, int x2, int y2) {
   while (cx != x2 || cy != y2) {
     if (ty == 0) {
       // Along the edge between the two side neighbours: one open flank suffices.
-      const i64 s = Sg(tx);
+      const i64 s = Sgn(tx);
       if (!Sees(cx + s, cy - cx % 2) && !Sees(cx + s, cy + Even(cx))) return false;
       cx += 2 * s;
     } else if (X == Y) {
       // Through corners, along the edge between the hex above or below and the side one.
-      const i64 v = Sg(ty), s = Sg(tx);
+      const i64 v = Sgn(ty), s = Sgn(tx);
       if (!Sees(cx, cy + v) && !Sees(cx + s, cy + (v - 1) / 2 + Even(cx))) return false;
       cy += (3 * v - 1) / 2 + Even(cx);
       cx += s;
     } else {
-      i64 ey = Sg(ty) * 73;
+      i64 ey = Sgn(ty) * 73;
       i64 ex = ((ey - sy) * tx) / ty + sx;
       if (std::abs(ex) < 56 || (std::abs(ex) == 56 && X < Y)) {  // top or bottom edge
         sx = ex;
         sy = -ey;
-        cy += Sg(ty);
+        cy += Sgn(ty);
       } else if (std::abs(ex) <= 112) {  // slanted edge, in the line's vertical direction
-        sx = ex - Sg(ex) * 168;
+        sx = ex - Sgn(ex) * 168;
         sy = 0;
-        cy += (Sg(ty) + 2 * Even(cx) - 1) / 2;
-        cx += Sg(ex);
+        cy += (Sgn(ty) + 2 * Even(cx) - 1) / 2;
+        cx += Sgn(ex);
       } else {  // slanted edge before the line reaches that height
-        ex = Sg(tx) * 112;
+        ex = Sgn(tx) * 112;
         ey = ((ex - sx) * ty) / tx + sy;
-        sx = -56 * Sg(tx);
+        sx = -56 * Sgn(tx);
         if (ey > 0 || (ey == 0 && ty > 0)) {
           sy = ey - 73;
           cy += Even(cx);
@@ -522,7 +521,7 @@ bool CheckLOS(int x1, int y1, int x2, int y2) {
           sy = ey + 73;
           cy -= cx % 2;
         }
-        cx += Sg(tx);
+        cx += Sgn(tx);
       }
     }
     if ((cx != x2 || cy != y2) && !Sees(cx, cy)) return false;

@@ -59,6 +59,8 @@ void DrawShadowText(const std::string& Text, int X, int Y, int MyFntSize, int He
                     int Opacity, TColor TextColor, TColor ShadowColor);
 void UpdateDisplay();
 int ImageForBuilding(int x, int y);
+// The standing (Active) building on a hex, or 0; a ruin does not count. See
+// BuildingInHex (UTroops.h), which counts ruins too.
 int BuildNumInHex(const THexNum& Hexnum);
 // Width in pixels of a unit's hit-point bar: Hp / MaxHp of 37, rounded half to even.
 int HpBarWidth(int Hp, int MaxHp);

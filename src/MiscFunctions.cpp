@@ -66,9 +66,6 @@ int DRoll(int MyDice) {
 
 int DRollBetween(int Lower, int Higher) { return DRoll(Higher - Lower + 1) + Lower - 1; }
 
-int Sgn(int n) { return (n > 0) - (n < 0); }
-int Sgn(double n) { return (n > 0) - (n < 0); }
-
 std::string LeftPad(int value, int length, char pad) {
   if (length <= 0) return {};
   std::string s(static_cast<std::size_t>(length), pad);

@@ -1,5 +1,5 @@
 // Dice and small utilities: the one random generator behind every chance in
-// the game, the sign functions of the line-of-sight walk, zero padding.
+// the game, the one sign function (the line-of-sight walk), zero padding.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,9 @@ extern DiceScript ScriptedRolls;
 // When set, every DRoll appends its face count to it.
 extern std::vector<int>* RollLog;
 
-int Sgn(int n);
-int Sgn(double n);
+// -1, 0 or 1 by the sign of n, for any number type.
+template <typename T>
+constexpr int Sgn(T n) {
+  return (n > T{0}) - (n < T{0});
+}
 std::string LeftPad(int value, int length, char pad);

@@ -129,8 +129,7 @@ namespace {
 // Deflates s bytes into a whole container in buf (header and stream, cut to size). Returns 0 or
 // the error code.
 int Pack(const uint8_t* src, int32_t s, bool failIfGrow, std::vector<uint8_t>& buf) {
-  // Deflate's worst case (stored blocks) stays well inside s * 11 / 10 + 12.
-  const auto room = static_cast<int32_t>(int64_t{s} * 11 / 10 + 12);
+  const auto room = static_cast<int32_t>(PasZipWorstCompressedSize(static_cast<uint64_t>(s)));
   buf.assign(static_cast<size_t>(room) + 12, 0);
   PutLE(buf.data(), static_cast<uint64_t>(s), 8);
   const int32_t n = CompressMem(src, buf.data() + 12, s, room);
@@ -155,7 +154,7 @@ bool PackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& contai
 
 bool UnpackContainer(const uint8_t* data, size_t len, std::vector<uint8_t>& out) {
   out.clear();
-  if (data == nullptr || len <= 12 || len > PasZipMaxSize / 10 * 11 + 24) return false;
+  if (data == nullptr || len <= 12 || len > PasZipMaxContainerSize) return false;
   const uint64_t stored = GetLE(data, 8);
   const uint64_t payload = len - 12;
   if (stored == 0 || stored > PasZipMaxSize || stored > payload * PasZipMaxRatio) return false;
@@ -201,8 +200,7 @@ bool UncompressFile(const fs::path& srcFile, const fs::path& dstFile, uint32_t a
   return RunGuarded(dstFile, [&]() -> int {
     std::vector<uint8_t> src;
     // No container CompressFile writes is longer than this; refuse to read bigger files.
-    if (const int rc = ReadWholeFile(srcFile, PasZipMaxSize / 10 * 11 + 24, src);
-        rc != PasZipErrNone)
+    if (const int rc = ReadWholeFile(srcFile, PasZipMaxContainerSize, src); rc != PasZipErrNone)
       return rc;
     if (src.size() < 12) return PasZipErrEmpty;
     const uint64_t payload = src.size() - 12;

@@ -72,3 +72,14 @@ constexpr uint64_t PasZipMaxSize = uint64_t{64} << 20;
 
 // Deflate cannot expand its input by more than this factor (a 258-byte match in 2 bits).
 constexpr uint64_t PasZipMaxRatio = 1032;
+
+// Bytes of the container's header in front of the deflate stream.
+constexpr uint64_t PasZipHeaderSize = 12;
+
+// Room the deflate stream of n bytes may need: deflate's worst case (stored blocks, five
+// bytes per 64 KB) stays well inside it. The container is packed into this much room.
+constexpr uint64_t PasZipWorstCompressedSize(uint64_t n) { return n * 11 / 10 + 12; }
+
+// The longest container there can be; readers refuse anything longer.
+constexpr uint64_t PasZipMaxContainerSize =
+    PasZipHeaderSize + PasZipWorstCompressedSize(PasZipMaxSize);

@@ -337,7 +337,7 @@ bool ReadSaveFile(const fs::path& file, std::vector<std::uint8_t>& out) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return false;
   const auto size = fs::file_size(file, ec);
-  if (ec || size > PasZipMaxSize / 10 * 11 + 24) return false;
+  if (ec || size > PasZipMaxContainerSize) return false;
   std::ifstream in(file, std::ios::binary);
   out.resize(static_cast<std::size_t>(size));
   return in && in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)) &&

@@ -174,6 +174,11 @@ int IsHexInZOC(int x, int y, bool Player) {
 
 namespace {
 
+// Cavalry start at least this many hexes in from every edge of the map.
+constexpr int kCavalryMargin = 4;
+// The hero's shrine is drawn from the first this many shrines.
+constexpr std::size_t kMostHeroShrines = 21;
+
 // Draws hexes until one has neither a unit nor a building; skeletons and
 // zombies may start on any terrain.
 THexNum FreeHexAnywhere() {
@@ -184,59 +189,75 @@ THexNum FreeHexAnywhere() {
   }
 }
 
+// Swordmen in the City and one unit in every village, column by column: the
+// scenario's workers first, then archers (3 in 10) or pikemen.
+void GarrisonSettlements() {
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) {
+      const int code = TERR(MAP[x][y]);
+      if (code == tcCity) {
+        AddTroop(x, y, utSwordmen, "Swordmen");
+      } else if (code == tcVillage) {
+        if (MyScenario.NumWorkers > 0) {
+          AddTroop(x, y, utWorkers, "Workers");
+          --MyScenario.NumWorkers;
+        } else if (DRoll(10) <= 3) {
+          AddTroop(x, y, utArchers, "Archers");
+        } else {
+          AddTroop(x, y, utPikemen, "Pikemen");
+        }
+      }
+    }
+}
+
+// The hero starts on a shrine chosen at random.
+void PlaceHeroOnAShrine() {
+  std::vector<TBuilding> MyShrines;
+  for (int b = 0; b <= MaxBuilding; ++b)
+    if (Buildings[b].BuildingType == btShrine && MyShrines.size() < kMostHeroShrines)
+      MyShrines.push_back(Buildings[b]);
+  if (MyShrines.empty()) return;
+  const TBuilding& s = MyShrines[DRoll(static_cast<int>(MyShrines.size())) - 1];
+  AddTroop(s.x, s.y, utHero, "Oryn");
+}
+
+// The scenario's cavalry, each on a free hex it may enter, away from the edges.
+void PlaceCavalry() {
+  for (int i = 0; i < MyScenario.StartCav; ++i) {
+    int x, y;
+    do {
+      x = DRoll(XMAX - 2 * kCavalryMargin) + kCavalryMargin;
+      y = DRoll(YMAX - 2 * kCavalryMargin) + kCavalryMargin;
+    } while (!(UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0 && MPCost(utCavalry, x, y) > 0));
+    AddTroop(x, y, utCavalry, "Cavalry");
+  }
+}
+
+// One more of each undead kind than the scenario names, as the game always had.
+void PlaceUndead() {
+  for (int i = 0; i < MyScenario.StartSkel + 1; ++i) {
+    const THexNum h = FreeHexAnywhere();
+    AddTroop(h.x, h.y, utSkeletons, "Skels");
+  }
+  for (int i = 0; i < MyScenario.StartZomb + 1; ++i) {
+    const THexNum h = FreeHexAnywhere();
+    AddTroop(h.x, h.y, utZombies, "Zombies");
+  }
+}
+
 }  // namespace
 
+// The steps draw their dice in this order, so a seed always gives the same start.
 void SetUpStartTroops(int ScenarioNum) {
   if (ScenarioNum == 1) {
     ClearUmap();
-    for (int x = 1; x <= XMAX; ++x)
-      for (int y = 1; y <= YMAX; ++y) {
-        const int code = TERR(MAP[x][y]);
-        if (code == tcCity) {
-          AddTroop(x, y, utSwordmen, "Swordmen");
-        } else if (code == tcVillage) {
-          if (MyScenario.NumWorkers > 0) {
-            AddTroop(x, y, utWorkers, "Workers");
-            --MyScenario.NumWorkers;
-          } else if (DRoll(10) <= 3) {
-            AddTroop(x, y, utArchers, "Archers");
-          } else {
-            AddTroop(x, y, utPikemen, "Pikemen");
-          }
-        }
-      }
+    GarrisonSettlements();
     InitBuildings();
-
-    // The hero starts on a shrine chosen at random; the list holds at most 21.
-    std::vector<TBuilding> MyShrines;
-    for (int b = 0; b <= MaxBuilding; ++b)
-      if (Buildings[b].BuildingType == btShrine && MyShrines.size() < 21)
-        MyShrines.push_back(Buildings[b]);
-    if (!MyShrines.empty()) {
-      const TBuilding& s = MyShrines[DRoll(static_cast<int>(MyShrines.size())) - 1];
-      AddTroop(s.x, s.y, utHero, "Oryn");
-    }
+    PlaceHeroOnAShrine();
     SetUmap();
-
-    for (int i = 0; i < MyScenario.StartCav; ++i) {
-      int x, y;
-      do {
-        x = DRoll(XMAX - 8) + 4;
-        y = DRoll(YMAX - 8) + 4;
-      } while (!(UnumInHex(x, y) == 0 && BuildingInHex(x, y) == 0 && MPCost(utCavalry, x, y) > 0));
-      AddTroop(x, y, utCavalry, "Cavalry");
-    }
+    PlaceCavalry();
     SetUmap();
-
-    // One more of each undead kind than the scenario names, as the game always had.
-    for (int i = 0; i < MyScenario.StartSkel + 1; ++i) {
-      const THexNum h = FreeHexAnywhere();
-      AddTroop(h.x, h.y, utSkeletons, "Skels");
-    }
-    for (int i = 0; i < MyScenario.StartZomb + 1; ++i) {
-      const THexNum h = FreeHexAnywhere();
-      AddTroop(h.x, h.y, utZombies, "Zombies");
-    }
+    PlaceUndead();
   }
   UpdateDisplay();
 }
