@@ -401,7 +401,7 @@ void SpellAttacks(int x, int y, int SpellID) {
   const int bn = BuildingInHex(x, y);
   if (bn > 0 && Buildings[bn].Active && Buildings[bn].BuildingType != btShrine) {
     TBuilding& b = Buildings[bn];
-    PlayHitSound(2, true, false, false, bn);
+    PlayHitSound(HitSound::BuildingHit, bn);
     if (Dam >= b.Hp) {
       CombatMessage(BuildTypeName(bn) + hit + CRLF + "Building Destroyed!");
       b.Hp = 0;
@@ -433,7 +433,7 @@ void SpellAttacks(int x, int y, int SpellID) {
     t.Active = false;
     UMAP[x][y] = 0;
     if (t.Player) {
-      PlayHitSound(1, true, true, false, u);
+      PlayHitSound(HitSound::UnitDies, u);
       ++MyGameStats.NumPlayUnitsKilled;
       if (t.UnitType == utHero) {
         MyGameStats.GameOverReason = "Your Hero was slain!";
@@ -442,7 +442,7 @@ void SpellAttacks(int x, int y, int SpellID) {
         return;
       }
     } else {
-      PlayHitSound(1, false, true, false, u);
+      PlayHitSound(HitSound::UnitDies, u);
       ++MyGameStats.NumAIUnitsKilled;
       ExpPoint(MyHero.UN);
     }
