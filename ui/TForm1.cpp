@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "HexMap.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "PanelWidgets.h"
 #include "Pictures.h"
 #include "QtFonts.h"
 #include "TForm2.h"
@@ -58,10 +60,30 @@ QFrame* MakePanel(QWidget* parent) {
   return f;
 }
 
+// The five kinds of the production panel: face, the tops of marker and
+// button (both in the panel), and the label's lines.
+struct ProdKindLayout {
+  int icon;
+  int markerTop;
+  int buttonTop;
+  const char* lines;
+};
+const ProdKindLayout kProdKinds[5] = {
+    {IconPic::Pikemen, 10, 12, "Pikemen  60 Gold\nHP: 10   AT: 3    MV: 3\n "},
+    {IconPic::Archers, 80, 84, "Archers  60 Gold\nHP: 5  AT: 2    MV:3\nRange: 2 "},
+    {IconPic::Cavalry, 154, 157, "Cavalry  100 Gold\nHP: 10  AT: 3    MV: 6"},
+    {IconPic::Swordmen, 226, 229, "Swordmen  80 Gold\nHP: 15  AT: 5    MV: 2"},
+    {IconPic::Workers, 298, 301,
+     "Workers  80 Gold\nHP: 1  AT: 0    MV: 3\nRepair Buildings\nProduce 5 Gold per Turn"},
+};
+constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
+constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
+const QColor kMarkerColour(255, 0, 0);
+
 }  // namespace
 
 template <typename W>
-W* TForm1::Place(W* w, const char* name, int x, int y, int width, int height, bool right) {
+W* TForm1::Place(W* w, const QString& name, int x, int y, int width, int height, bool right) {
   w->setObjectName(name);
   w->setGeometry(x, y, width, height);
   plat_->RegisterControl(name, w);
@@ -88,12 +110,13 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
     if (Form3 && !CAST_IN_PROGRESS) plat_->ShowWindow("Form3");
   });
 
-  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, 218, 19, false);
+  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
   TurnDisplay->setFrame(false);
   TurnDisplay->setReadOnly(true);
   TurnDisplay->setFocusPolicy(Qt::NoFocus);
   TurnDisplay->setFont(UiFont(16, true));
   TurnDisplay->setTextMargins(0, 0, 0, 0);
+  connect(TurnDisplay, &QLineEdit::textChanged, this, [this] { FitTurnDisplay(); });
   {
     QPalette pal = TurnDisplay->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
@@ -136,6 +159,7 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   // Made last, so that when shown it lies in front of the whole column.
   PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
   PanProd->hide();
+  BuildProdPanel();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -217,6 +241,46 @@ void TForm1::StartUp(const StartOptions& options) {
     QTimer::singleShot(1000, this, [this] { DumpFirstUnit(); });
   if (qEnvironmentVariable("ORYN_E2E_DUMP") == "spell")
     QTimer::singleShot(1000, this, [this] { DumpSpellScene(); });
+}
+
+// The production panel's controls at their places in the panel: each marker
+// made before its button so that it lies behind it.
+void TForm1::BuildProdPanel() {
+  for (int k = 0; k < 5; ++k) {
+    const ProdKindLayout& kind = kProdKinds[k];
+    const QByteArray n = QByteArray::number(k + 1);
+    Red[k] = Place(new MarkerRect(PanProd, kMarkerColour), QString("Red") + n, kMarkerLeft,
+                   kind.markerTop, kMarkerSize.width(), kMarkerSize.height(), false);
+    Red[k]->hide();
+    Pro[k] = Place(new IconButton(PanProd), QString("Pro") + n, kButtonLeft, kind.buttonTop,
+                   kButtonSize.width(), kButtonSize.height(), false);
+    Pro[k]->setIconSize(kButtonSize);
+    plat_->SetButtonIcon(("Pro" + n).toStdString(), kind.icon);
+    Pro[k]->SetPressedFace(plat_->IconPixmap(IconPic::Pressed));
+    Red[k]->SetFramed(Pro[k]);
+    Lab[k] =
+        Place(new QLabel(PanProd), QString("Lab") + n, kLabelLeft, kind.buttonTop, 0, 0, false);
+    Lab[k]->setTextFormat(Qt::PlainText);
+    Lab[k]->setFont(UiFont(13, true));
+    Lab[k]->setText(kind.lines);
+    Lab[k]->adjustSize();  // as the text needs
+  }
+  ProdMemo = Place(MakePane(PanProd), "ProdMemo", 2, 372, 287, 85, false);
+  ProdMemo->setReadOnly(true);  // nothing writes to it, and nothing typed is read
+  ProdMemo->setTextInteractionFlags(Qt::NoTextInteraction);
+  ProdMemo->setFocusPolicy(Qt::NoFocus);
+  ProdMemo->setPalette(palette());  // on the panel's colour, not the panes' blue
+  Button1 = MakeButton(PanProd, "End Production Phase", 19);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(16, 463, 265, 41);
+}
+
+// The turn line is written whole: the field widens when a long game's numbers
+// would not fit the designed width, and always shows the line from its start.
+void TForm1::FitTurnDisplay() {
+  const int needed = TurnDisplay->fontMetrics().horizontalAdvance(TurnDisplay->text()) + 4;
+  TurnDisplay->resize(std::max(kTurnDisplayWidth, needed), TurnDisplay->height());
+  TurnDisplay->setCursorPosition(0);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -5,13 +5,17 @@
 
 #include <QVector>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "CommandLine.h"
 #include "QtPlatform.h"
 
+class IconButton;
 class MapWidget;
+class MarkerRect;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +30,7 @@ class TForm1 : public QWidget {
   // to this edge.
   static constexpr int kDesignWidth = 1172;
   static constexpr int kDesignHeight = 1120;
+  static constexpr int kTurnDisplayWidth = 218;
 
   TForm1();
   ~TForm1() override;
@@ -56,6 +61,12 @@ class TForm1 : public QWidget {
   QPushButton* BtnEndTurn;
   QPushButton* BtnNextUnit;
   QFrame* PanProd;
+  // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
+  std::array<MarkerRect*, 5> Red{};
+  std::array<IconButton*, 5> Pro{};
+  std::array<QLabel*, 5> Lab{};
+  QPlainTextEdit* ProdMemo;
+  QPushButton* Button1;  // "End Production Phase"
   QTimer* Timer1;
   QTimer* Timer2;
 
@@ -70,8 +81,10 @@ class TForm1 : public QWidget {
     int fromRight;  // designed distance of the left edge to the client's right edge
   };
   template <typename W>
-  W* Place(W* w, const char* name, int x, int y, int width, int height, bool right);
+  W* Place(W* w, const QString& name, int x, int y, int width, int height, bool right);
   void MakeSpellPanel();
+  void BuildProdPanel();
+  void FitTurnDisplay();
   void DumpFirstUnit();
   void DumpSpellScene();
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -44,6 +45,10 @@ class QtPlatform : public Platform {
   QRect DirtyRect() const { return dirty_; }
   int LoadedPictures(ImageList list) const;
   int LoadedSounds() const { return static_cast<int>(sounds_.size()); }
+  // Picture `index` of MyIcons as a button face; null when there is none.
+  QPixmap IconPixmap(int index) const {
+    return index >= 0 && index < icons_.size() ? icons_[index] : QPixmap();
+  }
 
   // ---- Map surface ----
   void SizeSurface(int width, int height) override;

@@ -1,0 +1,190 @@
+// The production panel in the window: its controls at their places, the
+// labels' lines whole inside the panel, the buttons' faces and pressed face,
+// the markers framing their buttons, the panel over the right column at every
+// width, and the turn line shown whole.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "FormFixture.h"
+#include "Main.h"
+#include "PanelWidgets.h"
+#include "Pictures.h"
+
+namespace {
+
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The face as the button paints it: the icon over the panel's colour.
+QImage Face(const QPixmap& icon, const QColor& under) {
+  QImage img(icon.size(), QImage::Format_RGB32);
+  img.fill(under);
+  QPainter p(&img);
+  p.drawPixmap(0, 0, icon);
+  return img;
+}
+
+}  // namespace
+
+class TestProdPanel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { UseDeterministicStyle(); }
+
+  void controlsAtTheirPlaces() {
+    auto form = StartedForm();
+    const struct {
+      const char* name;
+      QRect rect;
+    } designed[] = {
+        {"Red1", {23, 10, 66, 68}},      {"Red2", {23, 80, 66, 68}},
+        {"Red3", {23, 154, 66, 68}},     {"Red4", {23, 226, 66, 68}},
+        {"Red5", {23, 298, 66, 68}},     {"Pro1", {25, 12, 60, 60}},
+        {"Pro2", {25, 84, 60, 60}},      {"Pro3", {25, 157, 60, 60}},
+        {"Pro4", {25, 229, 60, 60}},     {"Pro5", {25, 301, 60, 60}},
+        {"ProdMemo", {2, 372, 287, 85}}, {"Button1", {16, 463, 265, 41}},
+    };
+    for (const auto& c : designed) {
+      auto* w = form->PanProd->findChild<QWidget*>(c.name);
+      QVERIFY2(w, c.name);
+      QCOMPARE(w->geometry(), c.rect);
+    }
+    for (int k = 0; k < 5; ++k) {
+      QCOMPARE(form->Lab[k]->pos(), QPoint(112, form->Pro[k]->y()));
+      QCOMPARE(form->Lab[k]->font().pixelSize(), 13);
+      QVERIFY(form->Lab[k]->font().bold());
+      QVERIFY(form->Red[k]->isHidden());
+    }
+    QCOMPARE(form->Button1->text(), QString("End Production Phase"));
+    QCOMPARE(form->Button1->font().pixelSize(), 19);
+    QCOMPARE(form->ProdMemo->font().pixelSize(), 16);
+    QCOMPARE(form->ProdMemo->toPlainText(), QString());
+    QVERIFY(form->ProdMemo->isReadOnly());
+  }
+
+  // Every line whole, and no label runs into the next one, the text box or
+  // out of the panel, whatever face stands in for Tahoma.
+  void labelsReadTheirLinesInsideThePanel() {
+    auto form = StartedForm();
+    const QStringList lines[5] = {
+        {"Pikemen  60 Gold", "HP: 10   AT: 3    MV: 3", " "},
+        {"Archers  60 Gold", "HP: 5  AT: 2    MV:3", "Range: 2 "},
+        {"Cavalry  100 Gold", "HP: 10  AT: 3    MV: 6"},
+        {"Swordmen  80 Gold", "HP: 15  AT: 5    MV: 2"},
+        {"Workers  80 Gold", "HP: 1  AT: 0    MV: 3", "Repair Buildings",
+         "Produce 5 Gold per Turn"},
+    };
+    const QRect panel = form->PanProd->contentsRect();
+    for (int k = 0; k < 5; ++k) {
+      QLabel* l = form->Lab[k];
+      QCOMPARE(l->text(), lines[k].join('\n'));
+      const QFontMetrics fm(l->font());
+      int widest = 0;
+      for (const QString& s : lines[k]) widest = std::max(widest, fm.horizontalAdvance(s));
+      QVERIFY2(l->width() >= widest, qPrintable(l->objectName()));
+      QVERIFY2(l->height() >= lines[k].size() * fm.lineSpacing(), qPrintable(l->objectName()));
+      QVERIFY2(panel.contains(l->geometry()), qPrintable(l->objectName()));
+      const QWidget* below = k < 4 ? static_cast<QWidget*>(form->Lab[k + 1]) : form->ProdMemo;
+      QVERIFY2(l->geometry().bottom() < below->y(), qPrintable(l->objectName()));
+    }
+  }
+
+  // Each button shows its kind's icon, the pressed face while held down, and
+  // its icon again once released.
+  void buttonsShowTheirFaces() {
+    auto form = StartedForm();
+    Plat().SetVisible("PanProd", true);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const int faces[5] = {IconPic::Pikemen, IconPic::Archers, IconPic::Cavalry, IconPic::Swordmen,
+                          IconPic::Workers};
+    const QColor under = form->PanProd->palette().color(QPalette::Window);
+    const QImage pressed = Face(form->Platform().IconPixmap(IconPic::Pressed), under);
+    for (int k = 0; k < 5; ++k) {
+      IconButton* b = form->Pro[k];
+      const QImage face = Face(form->Platform().IconPixmap(faces[k]), under);
+      QCOMPARE(Grab(b), face);
+      QTest::mousePress(b, Qt::LeftButton, {}, QPoint(30, 30));
+      QCOMPARE(Grab(b), pressed);
+      QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(30, 30));
+      QCOMPARE(Grab(b), face);
+    }
+  }
+
+  // Showing a control brings it to the front; a shown marker still frames
+  // its button in red, leaves the face whole and lets presses through.
+  void markerFramesItsButtonWhenShown() {
+    auto form = StartedForm();
+    Plat().SetVisible("PanProd", true);
+    Plat().SetVisible("Red3", true);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QImage panel = Grab(form->PanProd);
+    const QRect b = form->Pro[2]->geometry();
+    const QColor red(255, 0, 0);
+    QCOMPARE(panel.pixelColor(b.left() - 1, b.center().y()), red);
+    QCOMPARE(panel.pixelColor(b.center().x(), b.bottom() + 3), red);
+    QCOMPARE(panel.copy(b), Grab(form->Pro[2]));
+    QSignalSpy clicked(form->Pro[2], &QAbstractButton::clicked);
+    // Through the window, so the press goes to whatever lies on top there.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      form->PanProd->mapTo(form.get(), b.center()));
+    QCOMPARE(clicked.count(), 1);
+  }
+
+  // The panel lies inside the window, at its distance to the right edge, and
+  // in front of every control of the column (the spell panel, wider by ten
+  // pixels, shows a strip at the right).
+  void panelCoversTheRightColumnAtEveryWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("smallest") << 800;
+    QTest::newRow("designed") << 1172;
+    QTest::newRow("wide") << 1600;
+  }
+  void panelCoversTheRightColumnAtEveryWidth() {
+    QFETCH(int, width);
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, width, 600));
+    Plat().SetVisible("PanProd", true);
+    const QRect p = form->PanProd->geometry();
+    QVERIFY(form->rect().contains(p));
+    QCOMPARE(p.right(), width - 1 - (TForm1::kDesignWidth - 873 - 291));
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->UnitInfo), static_cast<QWidget*>(form->Memo1),
+          static_cast<QWidget*>(form->PanSpell), static_cast<QWidget*>(form->BtnPrevUnit),
+          static_cast<QWidget*>(form->BtnEndTurn), static_cast<QWidget*>(form->BtnNextUnit)}) {
+      const QRect g = w->geometry() & QRect(0, 0, p.right() + 1, form->height());
+      QVERIFY2(p.contains(g), qPrintable(w->objectName()));
+      for (const QPoint& at : {g.topLeft(), g.center(), g.bottomRight()}) {
+        const QWidget* top = form->childAt(at);
+        QVERIFY2(top == form->PanProd || form->PanProd->isAncestorOf(top),
+                 qPrintable(w->objectName()));
+      }
+    }
+  }
+
+  // Long games have long numbers; the line is never cut or scrolled.
+  void turnLineShownWhole_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("first turn") << "Turn 1        Gold:10";
+    QTest::newRow("late, rich") << "Turn 1000        Gold:123456";
+    QTest::newRow("back to short") << "Turn 2        Gold:0";
+  }
+  void turnLineShownWhole() {
+    QFETCH(QString, line);
+    auto form = StartedForm();
+    Plat().SetText("TurnDisplay", "Turn 999        Gold:9999999");
+    Plat().SetText("TurnDisplay", line.toStdString());
+    QLineEdit* t = form->TurnDisplay;
+    QCOMPARE(t->text(), line);
+    QCOMPARE(t->cursorPosition(), 0);
+    QVERIFY(t->width() >= t->fontMetrics().horizontalAdvance(line));
+    QCOMPARE(t->width() == TForm1::kTurnDisplayWidth,
+             t->fontMetrics().horizontalAdvance(line) + 4 <= TForm1::kTurnDisplayWidth);
+    QVERIFY(t->geometry().right() < form->width() - 300);  // clear of the right column
+  }
+};
+
+QTEST_MAIN(TestProdPanel)
+#include "test_prodpanel.moc"
