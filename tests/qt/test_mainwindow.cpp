@@ -59,7 +59,8 @@ class TestMainWindow : public QObject {
     auto form = StartedForm();
     Plat().SetVisible("PanProd", true);
     const QPoint insideMemo = form->Memo1->geometry().center();
-    QCOMPARE(form->childAt(insideMemo), static_cast<QWidget*>(form->PanProd));
+    const QWidget* top = form->childAt(insideMemo);
+    QVERIFY(top == form->PanProd || form->PanProd->isAncestorOf(top));
   }
 
   void viewFitsTheWindow_data() {
