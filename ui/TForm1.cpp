@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "Combat.h"
+#include "Game.h"
 #include "Guard.h"
 #include "HexMap.h"
 #include "Main.h"
@@ -60,21 +61,22 @@ QFrame* MakePanel(QWidget* parent) {
   return f;
 }
 
-// The five kinds of the production panel: face, the tops of marker and
-// button (both in the panel), and the label's lines.
+// The window's side of the production panel's kinds (the core's ProdKinds
+// holds names, prices and faces): the tops of marker and button in the
+// panel, the label's lines and the handler of the button.
 struct ProdKindLayout {
-  int icon;
   int markerTop;
   int buttonTop;
   const char* lines;
+  void (*click)();
 };
-const ProdKindLayout kProdKinds[5] = {
-    {IconPic::Pikemen, 10, 12, "Pikemen  60 Gold\nHP: 10   AT: 3    MV: 3\n "},
-    {IconPic::Archers, 80, 84, "Archers  60 Gold\nHP: 5  AT: 2    MV:3\nRange: 2 "},
-    {IconPic::Cavalry, 154, 157, "Cavalry  100 Gold\nHP: 10  AT: 3    MV: 6"},
-    {IconPic::Swordmen, 226, 229, "Swordmen  80 Gold\nHP: 15  AT: 5    MV: 2"},
-    {IconPic::Workers, 298, 301,
-     "Workers  80 Gold\nHP: 1  AT: 0    MV: 3\nRepair Buildings\nProduce 5 Gold per Turn"},
+const ProdKindLayout kProdKinds[ProdKindCount] = {
+    {10, 12, "Pikemen  60 Gold\nHP: 10   AT: 3    MV: 3\n ", Pro1Click},
+    {80, 84, "Archers  60 Gold\nHP: 5  AT: 2    MV:3\nRange: 2 ", Pro2Click},
+    {154, 157, "Cavalry  100 Gold\nHP: 10  AT: 3    MV: 6", Pro3Click},
+    {226, 229, "Swordmen  80 Gold\nHP: 15  AT: 5    MV: 2", Pro4Click},
+    {298, 301, "Workers  80 Gold\nHP: 1  AT: 0    MV: 3\nRepair Buildings\nProduce 5 Gold per Turn",
+     Pro5Click},
 };
 constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
 constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
@@ -246,20 +248,20 @@ void TForm1::StartUp(const StartOptions& options) {
 // The production panel's controls at their places in the panel: each marker
 // made before its button so that it lies behind it.
 void TForm1::BuildProdPanel() {
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < ProdKindCount; ++k) {
     const ProdKindLayout& kind = kProdKinds[k];
-    const QByteArray n = QByteArray::number(k + 1);
-    Red[k] = Place(new MarkerRect(PanProd, kMarkerColour), QString("Red") + n, kMarkerLeft,
-                   kind.markerTop, kMarkerSize.width(), kMarkerSize.height(), false);
+    const TProdKind& core = ProdKinds[k + 1];
+    Red[k] = Place(new MarkerRect(PanProd, kMarkerColour), core.Marker, kMarkerLeft, kind.markerTop,
+                   kMarkerSize.width(), kMarkerSize.height(), false);
     Red[k]->hide();
-    Pro[k] = Place(new IconButton(PanProd), QString("Pro") + n, kButtonLeft, kind.buttonTop,
+    Pro[k] = Place(new IconButton(PanProd), core.Button, kButtonLeft, kind.buttonTop,
                    kButtonSize.width(), kButtonSize.height(), false);
     Pro[k]->setIconSize(kButtonSize);
-    plat_->SetButtonIcon(("Pro" + n).toStdString(), kind.icon);
+    plat_->SetButtonIcon(core.Button, core.Icon);
     Pro[k]->SetPressedFace(plat_->IconPixmap(IconPic::Pressed));
     Red[k]->SetFramed(Pro[k]);
-    Lab[k] =
-        Place(new QLabel(PanProd), QString("Lab") + n, kLabelLeft, kind.buttonTop, 0, 0, false);
+    connect(Pro[k], &QAbstractButton::clicked, this, [click = kind.click] { Guarded(click); });
+    Lab[k] = Place(new QLabel(PanProd), core.Label, kLabelLeft, kind.buttonTop, 0, 0, false);
     Lab[k]->setTextFormat(Qt::PlainText);
     Lab[k]->setFont(UiFont(13, true));
     Lab[k]->setText(kind.lines);
@@ -269,10 +271,11 @@ void TForm1::BuildProdPanel() {
   ProdMemo->setReadOnly(true);  // nothing writes to it, and nothing typed is read
   ProdMemo->setTextInteractionFlags(Qt::NoTextInteraction);
   ProdMemo->setFocusPolicy(Qt::NoFocus);
-  ProdMemo->setPalette(palette());  // on the panel's colour, not the panes' blue
+  ProdMemo->setPalette(palette());  // a plain text box, not one of the blue panes
   Button1 = MakeButton(PanProd, "End Production Phase", 19);
   Button1->setObjectName("Button1");
   Button1->setGeometry(16, 463, 265, 41);
+  connect(Button1, &QPushButton::clicked, this, [] { Guarded([] { Button1Click(); }); });
 }
 
 // The turn line is written whole: the field widens when a long game's numbers

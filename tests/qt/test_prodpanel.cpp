@@ -6,12 +6,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 
 #include "FormFixture.h"
+#include "Game.h"
+#include "HexMap.h"
 #include "Main.h"
+#include "MapWidget.h"
 #include "PanelWidgets.h"
 #include "Pictures.h"
+#include "TForm3.h"
+#include "UTroops.h"
+#include "UnitTypes.h"
 
 namespace {
 
@@ -25,6 +34,30 @@ QImage Face(const QPixmap& icon, const QColor& under) {
   p.drawPixmap(0, 0, icon);
   return img;
 }
+
+// A standing village, its garrison sent away; 0 when there is none.
+int VacantVillage() {
+  for (int b = 1; b <= MaxBuilding; ++b) {
+    const TBuilding& bd = Buildings[b];
+    if (!bd.Active || bd.BuildingType != btVillage) continue;
+    if (const int u = UMAP[bd.x][bd.y]; u > 0) {
+      Troops[u].Active = false;
+      UMAP[bd.x][bd.y] = 0;
+    }
+    return b;
+  }
+  return 0;
+}
+
+// Records, by type, the events a watched widget receives while the undead act.
+class DuringUndeadTurn : public QObject {
+ public:
+  QList<QEvent::Type> seen;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (AI_TURN_IN_PROGRESS) seen << e->type();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -162,6 +195,73 @@ class TestProdPanel : public QObject {
                  qPrintable(w->objectName()));
       }
     }
+  }
+
+  // The panel's buttons reach the game: choosing a kind moves the marker,
+  // a press on a vacant village buys it, the offer follows the gold, and
+  // End Production Phase closes the panel.
+  void productionThroughTheWindow() {
+    auto form = StartedForm(1600, 1200);
+    GOLD = 180;
+    TurnNumber = 5;
+    ProductionPhaseOn();
+    QVERIFY(form->PanProd->isVisible());
+    for (int k = 0; k < 5; ++k) QVERIFY(form->Pro[k]->isVisible());
+    QVERIFY(form->Red[0]->isVisible());
+    QTest::mouseClick(form->Pro[2], Qt::LeftButton);
+    QCOMPARE(UT_Placed, 3);
+    QVERIFY(form->Red[2]->isVisible() && form->Red[0]->isHidden());
+
+    const int b = VacantVillage();
+    QVERIFY(b > 0);
+    const int x = Buildings[b].x, y = Buildings[b].y;
+    const TPoint o = HexOrigin(x, y);
+    form->ScrollBox1->horizontalScrollBar()->setValue(o.x - 200);
+    form->ScrollBox1->verticalScrollBar()->setValue(o.y - 200);
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
+    const int u = UMAP[x][y];
+    QVERIFY(u > 0);
+    QCOMPARE(Troops[u].UnitType.Value(), static_cast<int>(utCavalry));
+    QCOMPARE(Troops[u].MoveLeft.Value(), 0);
+    QCOMPARE(form->TurnDisplay->text(), QString("Turn 5        Gold:80"));
+    // 80 gold: no more cavalry, the rest still offered.
+    QVERIFY(form->Pro[2]->isHidden() && form->Lab[2]->isHidden());
+    for (int k : {0, 1, 3, 4}) QVERIFY(form->Pro[k]->isVisible() && form->Lab[k]->isVisible());
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(form->PanProd->isHidden());
+    QCOMPARE(Phase, MOVE);
+    QVERIFY(form->BtnEndTurn->isVisible() && form->BtnEndTurn->isEnabled());
+    QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
+  }
+
+  // While the undead act the window lays itself out and repaints (the game
+  // pumps events), End Turn is greyed out and a press on it starts nothing;
+  // afterwards the turn line reads the new turn.
+  void windowAnswersDuringTheUndeadTurn() {
+    auto form = StartedForm(1172, 900);
+    form->Form3->findChild<QSlider*>("TBDisplaySpeed")->setValue(0);
+    DuringUndeadTurn spy;
+    form->installEventFilter(&spy);
+    form->BtnOptions->installEventFilter(&spy);
+    bool endTurnEnabledInside = true;
+    int turnInside = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+      QVERIFY(AI_TURN_IN_PROGRESS);
+      endTurnEnabledInside = form->BtnEndTurn->isEnabled();
+      turnInside = TurnNumber;
+      QTest::mouseClick(form->BtnEndTurn, Qt::LeftButton);
+      form->resize(1300, 900);  // the player drags the window's edge
+    });
+    QTest::mouseClick(form->BtnEndTurn, Qt::LeftButton);
+    QVERIFY(!endTurnEnabledInside);
+    QCOMPARE(turnInside, 1);
+    QCOMPARE(TurnNumber, 2);
+    QVERIFY(form->TurnDisplay->text().startsWith("Turn 2        Gold:"));
+    QVERIFY(spy.seen.contains(QEvent::Resize));
+    QVERIFY(spy.seen.contains(QEvent::Paint));
+    QVERIFY(form->BtnEndTurn->isEnabled());
+    QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
   }
 
   // Long games have long numbers; the line is never cut or scrolled.

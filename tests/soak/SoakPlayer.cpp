@@ -1,0 +1,363 @@
+// The soak player: a seeded random player on the test platform. It sees the
+// game as a person does (what is on the map, which buttons are shown and
+// enabled) and acts only through the window's handlers; while the game pumps
+// events it sometimes presses or lets a timer tick, as a busy window would.
+#include "SoakPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "Game.h"
+#include "HexMap.h"
+#include "Main.h"
+#include "MiscFunctions.h"
+#include "Platform.h"
+#include "TestPlatform.h"
+#include "UTroops.h"
+#include "UnitTypes.h"
+
+namespace {
+
+long StatusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(field) + ":";
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+  return -1;
+}
+
+constexpr int kMaxFaults = 8;            // faults kept with their story
+constexpr int kActionsPerTurn = 80;      // the player's orders before End Turn at most
+constexpr int kPumpDepthLimit = 2;       // presses inside presses inside pumps, at most
+constexpr int kPlacementsPerPhase = 12;  // presses on the map in one production phase
+
+class Player {
+ public:
+  Player(const SoakOptions& o, SoakResult& r) : opt_(o), res_(r), rng_(o.seed * 7919u + 17u) {}
+
+  void Play();
+
+ private:
+  // ---- What a person sees --------------------------------------------------
+  bool Shown(const char* control) const {
+    const auto it = plat_.visible.find(control);
+    return it != plat_.visible.end() && it->second;
+  }
+  bool Enabled(const char* control) const {
+    const auto it = plat_.enabled.find(control);
+    return it == plat_.enabled.end() || it->second;
+  }
+  // The turn buttons lie under the production panel while it is shown.
+  bool TurnButtonUsable(const char* b) const { return Enabled(b) && !Shown("PanProd"); }
+  bool GameOverShown() const { return Shown("Form2"); }
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+
+  // ---- Acting through the handlers ----------------------------------------
+  // Runs one handler as the window's guard does: a failed check is counted
+  // and the game goes on; the invariants are checked afterwards at top level.
+  void Run(const std::string& what, const std::function<void()>& handler);
+  void Fault(const std::string& kind, const std::string& what, const std::string& detail);
+  void AfterHandler(const std::string& what);
+
+  TPoint PixelOf(int x, int y) const {
+    const TPoint o = HexOrigin(x, y);
+    return {o.x + 36, o.y + 30};  // above the middle row, which an even column shares
+  }
+  void Press(MouseButton b, int x, int y, const char* what);
+  void PressAnywhere(const char* what);
+  void DoubleClick(int x, int y);
+
+  // ---- Choosing orders -----------------------------------------------------
+  void PlayerTurn();
+  void OneOrder();
+  void ProductionPhase();
+  void EndTurn();
+  void OnPump();
+  int RandomMovableUnit();
+  int RandomTownHex(THexNum& h);
+
+  const SoakOptions& opt_;
+  SoakResult& res_;
+  std::mt19937 rng_;
+  TestPlatform plat_;
+  int pumpDepth_ = 0;
+  int lastTurn_ = 1;
+  std::string story_;  // the last few orders, for a fault report
+};
+
+void Player::Fault(const std::string& kind, const std::string& what, const std::string& detail) {
+  if (static_cast<int>(res_.faults.size()) >= kMaxFaults) return;
+  std::ostringstream s;
+  s << "seed " << opt_.seed << " turn " << TurnNumber << " " << kind << " after " << what << ": "
+    << detail << " [recent: " << story_ << "]";
+  res_.faults.push_back(s.str());
+}
+
+void Player::AfterHandler(const std::string& what) {
+  if (TurnNumber > lastTurn_) res_.turnsPlayed += TurnNumber - lastTurn_;
+  lastTurn_ = TurnNumber;  // lower after a new game
+  // The dialog shown by the game-end summary is what the person sees next.
+  if (std::find(plat_.shownWindows.begin(), plat_.shownWindows.end(), "Form2") !=
+      plat_.shownWindows.end())
+    plat_.visible["Form2"] = true;
+  plat_.ClearRecords();  // a long game would otherwise keep every draw
+  plat_.shownWindows.clear();
+  if (pumpDepth_ > 0) return;  // the outer handler is still half-way
+  if (const std::string e = CheckInvariants(); !e.empty()) {
+    ++res_.invariantBreaks;
+    Fault("invariant break", what, e);
+  }
+}
+
+void Player::Run(const std::string& what, const std::function<void()>& handler) {
+  ++res_.handlers;
+  if (pumpDepth_ > 0) ++res_.pumpedHandlers;
+  story_ = (story_.size() > 300 ? story_.substr(story_.size() - 300) : story_) + what + "; ";
+  try {
+    handler();
+  } catch (const RangeError& e) {
+    ++res_.rangeErrors;
+    Fault("RangeError", what, e.what());
+  } catch (const std::exception& e) {
+    ++res_.otherErrors;
+    Fault("exception", what, e.what());
+  }
+  AfterHandler(what);
+}
+
+void Player::Press(MouseButton b, int x, int y, const char* what) {
+  const TPoint p = PixelOf(x, y);
+  Run(std::string(what) + " " + std::to_string(x) + ":" + std::to_string(y),
+      [&] { MapImageMouseDown(b, p.x, p.y); });
+}
+
+// Anywhere on or off the map, with any button: the window delivers them all.
+void Player::PressAnywhere(const char* what) {
+  const int w = plat_.SurfaceWidth(), h = plat_.SurfaceHeight();
+  const int px = Pick(w + 40) - 20, py = Pick(h + 40) - 20;
+  const MouseButton b =
+      std::array{MouseButton::Left, MouseButton::Right, MouseButton::Middle}[Pick(3)];
+  Run(std::string(what) + " px " + std::to_string(px) + "," + std::to_string(py),
+      [&] { MapImageMouseDown(b, px, py); });
+}
+
+// The window's sequence: press, the double-click order, the second press.
+void Player::DoubleClick(int x, int y) {
+  const TPoint p = PixelOf(x, y);
+  plat_.pointerOnMap = p;
+  Press(MouseButton::Left, x, y, "press");
+  Run("double click", [] { MapImageDblClick(); });
+  Press(MouseButton::Left, x, y, "press");
+  plat_.pointerOnMap = {-1, -1};
+}
+
+// A unit that can still move. Like a careful person, the player mostly
+// leaves the hero and the garrisons of standing towns where they are.
+int Player::RandomMovableUnit() {
+  std::vector<int> units, spared;
+  for (int u = 1; u <= MaxUnit; ++u) {
+    const TTroop& t = Troops[u];
+    if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
+    const bool garrison = BuildNumInHex(XYtoHexNum(t.x, t.y)) > 0;
+    (t.UnitType == utHero || garrison ? spared : units).push_back(u);
+  }
+  if (!spared.empty() && (units.empty() || Chance(10))) units = spared;
+  return units.empty() ? 0 : units[Pick(static_cast<int>(units.size()))];
+}
+
+// A village or city hex, standing or ruined, or 0 when there is none.
+int Player::RandomTownHex(THexNum& h) {
+  std::vector<int> towns;
+  for (int b = 1; b < static_cast<int>(Buildings.Length()); ++b)
+    if (Buildings[b].ID == b && Buildings[b].BuildingType != btShrine) towns.push_back(b);
+  if (towns.empty()) return 0;
+  const int b = towns[Pick(static_cast<int>(towns.size()))];
+  h = XYtoHexNum(Buildings[b].x, Buildings[b].y);
+  return b;
+}
+
+// One order of the player's turn, chosen among those a person could give now.
+void Player::OneOrder() {
+  const int roll = Pick(100);
+  if (roll < 6) return PressAnywhere("stray press");
+  if (roll < 16) {
+    const char* b = Chance(70) ? "BtnNextUnit" : "BtnPrevUnit";
+    if (TurnButtonUsable(b))
+      Run(b, b[3] == 'N' ? std::function<void()>(BtnNextUnitClick)
+                         : std::function<void()>(BtnPrevUnitClick));
+    return;
+  }
+  if (roll < 19) {
+    Run("Timer1", Timer1Timer);
+    return;
+  }
+  if (roll < 22) {
+    const int u = RandomMovableUnit();
+    if (u) DoubleClick(Troops[u].x, Troops[u].y);
+    return;
+  }
+  // Select a unit that can still move (a press on it), unless one is selected.
+  if (Uselected < 1 || !Troops[Uselected].Active || Troops[Uselected].MoveLeft == 0) {
+    const int u = RandomMovableUnit();
+    if (!u) return;
+    Press(MouseButton::Left, Troops[u].x, Troops[u].y, "select");
+    return;
+  }
+  const TTroop me = Troops[Uselected];
+  // Attack an undead within range, when there is one.
+  std::vector<int> foes;
+  for (int u = 1; u <= MaxUnit; ++u)
+    if (Troops[u].Active && !Troops[u].Player && UnitRange(Uselected, u) <= me.Range)
+      foes.push_back(u);
+  // The hero strikes only while it is sound.
+  const bool bold = me.UnitType != utHero || me.Hp * 2 > me.MaxHp;
+  if (!foes.empty() && bold && Chance(75)) {
+    const int f = foes[Pick(static_cast<int>(foes.size()))];
+    ++res_.attacks;
+    Press(MouseButton::Right, Troops[f].x, Troops[f].y, "attack");
+    return;
+  }
+  // Otherwise walk to one of the marked hexes, or drop the selection.
+  std::vector<THexNum> marked;
+  if (ShowingMoves)
+    for (const TPathNode& n : HexNodes)
+      if (n.Open && ValidHex(n.HexNum) && UMAP[n.HexNum.x][n.HexNum.y] == 0)
+        marked.push_back(n.HexNum);
+  if (!marked.empty() && Chance(90)) {
+    const THexNum h = marked[Pick(static_cast<int>(marked.size()))];
+    ++res_.moves;
+    Press(MouseButton::Left, h.x, h.y, "move");
+    return;
+  }
+  Press(MouseButton::Left, me.x, me.y, "deselect");
+}
+
+void Player::PlayerTurn() {
+  for (int i = 0; i < kActionsPerTurn; ++i) {
+    // An End Turn pressed inside a pump may have opened the production phase.
+    if (Shown("PanProd")) return;
+    if (RandomMovableUnit() == 0 && Uselected == 0) break;
+    if (Chance(2)) break;  // a player who ends the turn early
+    OneOrder();
+  }
+}
+
+// Buys what the gold affords: a kind from the shown buttons, then presses on
+// towns (some occupied, ruined or not a town at all), then ends the phase.
+void Player::ProductionPhase() {
+  ++res_.productionPhases;
+  static const char* const kButtons[] = {"Pro1", "Pro2", "Pro3", "Pro4", "Pro5"};
+  static void (*const kHandlers[])() = {Pro1Click, Pro2Click, Pro3Click, Pro4Click, Pro5Click};
+  for (int i = 0; i < kPlacementsPerPhase && Shown("PanProd"); ++i) {
+    std::vector<int> offered;
+    for (int k = 0; k < 5; ++k)
+      if (Shown(kButtons[k])) offered.push_back(k);
+    if (!offered.empty() && Chance(50)) {
+      const int k = offered[Pick(static_cast<int>(offered.size()))];
+      Run(kButtons[k], kHandlers[k]);
+    }
+    THexNum h;
+    if (Chance(85) && RandomTownHex(h)) {
+      const int before = GOLD;
+      Press(MouseButton::Left, h.x, h.y, "place");
+      if (GOLD < before) ++res_.unitsBought;
+    } else {
+      PressAnywhere("stray press in production");
+    }
+  }
+  if (Shown("PanProd")) Run("Button1", Button1Click);
+}
+
+void Player::EndTurn() {
+  if (!TurnButtonUsable("BtnEndTurn")) {
+    Fault("stuck", "End Turn", "the End Turn button cannot be pressed");
+    return;
+  }
+  const int before = TurnNumber;
+  Run("BtnEndTurn", BtnEndTurnClick);
+  if (TurnNumber != before + 1)
+    Fault("turn count", "End Turn",
+          "turn " + std::to_string(before) + " went on to " + std::to_string(TurnNumber));
+}
+
+// Inside the game's event pumps: a press anywhere on the map, a turn button
+// if it is usable, the game-over dialog's New Game, or a timer tick.
+void Player::OnPump() {
+  if (pumpDepth_ >= kPumpDepthLimit || !Chance(opt_.pumpPressPercent)) return;
+  ++pumpDepth_;
+  const int roll = Pick(100);
+  if (roll < 35) {
+    PressAnywhere("press in pump");
+  } else if (roll < 55) {
+    Run("Timer1 in pump", Timer1Timer);
+  } else if (roll < 70) {
+    plat_.pointerInView = {Pick(plat_.viewSize.x), Pick(plat_.viewSize.y)};
+    Run("Timer2 in pump", Timer2Timer);
+  } else if (roll < 80) {
+    if (TurnButtonUsable("BtnEndTurn")) Run("BtnEndTurn in pump", BtnEndTurnClick);
+  } else if (roll < 90) {
+    if (TurnButtonUsable("BtnNextUnit")) Run("BtnNextUnit in pump", BtnNextUnitClick);
+  } else if (GameOverShown() && NEW_TURN_IN_PROGRESS) {
+    // The dialog's New Game is greyed out while End Turn's cycle runs; the
+    // core must refuse it all the same (the turn check in EndTurn sees it).
+    Run("New Game in pump", GameOverNewGame);
+  }
+  --pumpDepth_;
+}
+
+void Player::Play() {
+  SetPlatform(&plat_);
+  ResetGameState();
+  ScriptedRolls.clear();
+  SeedRandom(opt_.seed);
+  plat_.onProcessEvents = [this] { OnPump(); };
+  Run("start", [] {
+    RenderUnits = true;
+    NewGame();
+  });
+  int afterEnd = 0;
+  lastTurn_ = TurnNumber;
+  while (res_.turnsPlayed < opt_.maxTurns) {
+    if (MyGameStats.GameOver) {
+      if (res_.ending.empty()) {
+        res_.ending = MyGameStats.GameOverReason;
+        res_.endTurn = TurnNumber;
+      }
+      if (opt_.turnsAfterGameOver >= 0 && afterEnd++ >= opt_.turnsAfterGameOver) break;
+    }
+    if (Shown("PanProd")) ProductionPhase();
+    PlayerTurn();
+    if (Shown("PanProd")) ProductionPhase();
+    EndTurn();
+    if (res_.turnsPlayed >= 100 && res_.rssAt100Kb < 0) {
+      res_.rssAt100Kb = ResidentKb();
+      res_.peakAt100Kb = PeakResidentKb();
+    }
+  }
+  if (res_.ending.empty()) res_.ending = "turn limit";
+  res_.finalTurn = TurnNumber;
+  res_.rssEndKb = ResidentKb();
+  res_.peakEndKb = PeakResidentKb();
+  plat_.onProcessEvents = nullptr;
+  SetPlatform(nullptr);
+  ResetGameState();
+}
+
+}  // namespace
+
+long ResidentKb() { return StatusKb("VmRSS"); }
+long PeakResidentKb() { return StatusKb("VmHWM"); }
+
+SoakResult PlaySoakGame(const SoakOptions& options) {
+  SoakResult r;
+  r.seed = options.seed;
+  Player(options, r).Play();
+  return r;
+}
