@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The part of the spell run inside the X server. The program (ORYN_E2E_DUMP=spell)
+# brings the hero into view and names, in window pixels, the hero, a free hex
+# in the rain's reach and the four spell buttons.
+set -euo pipefail
+bin=$1
+work=$2
+cd "$work"
+ORYN_E2E_DUMP=spell "$bin" --seed "${ORYN_E2E_SEED:-7}" >"$work/oryn.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Oryn V1\.0$" | head -n1)
+[ -n "$wid" ] || { echo "FAIL: no window titled Oryn V1.0"; exit 1; }
+for _ in $(seq 100); do  # up to 10 s for the program to name its scene
+  grep -q '^ORYN_E2E button 4 ' "$work/oryn.log" && break
+  sleep 0.1
+done
+at() { grep -m1 "^ORYN_E2E $1" "$work/oryn.log" | awk '{print $(NF-1), $NF}'; }
+read -r hx hy <<<"$(at hero)"
+read -r tx ty <<<"$(at target)"
+read -r rx ry <<<"$(at 'button 3 ')"
+read -r dx dy <<<"$(at 'button 4 ')"
+if [ -z "${hx:-}" ] || [ -z "${tx:-}" ] || [ -z "${dx:-}" ]; then
+  echo "FAIL: the program did not name the hero, a target and the buttons"
+  cat "$work/oryn.log"
+  exit 1
+fi
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+# Orange pixels (the flames) in the target's hex, and colours in a button's place.
+flames() { convert "$1" -crop "72x72+$((tx - 36))+$((ty - 30))" +repage -fuzz 20% \
+  -fill white -opaque '#ff8000' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
+colours() { convert "$1" -crop "60x60+$((dx - 30))+$((dy - 30))" +repage -format %k info:; }
+
+click "$hx" "$hy"
+sleep 0.7
+click "$rx" "$ry"  # Rain of Fire
+sleep 0.5
+import -window root "$work/armed.png"
+click "$tx" "$ty"
+sleep 0.5
+import -window root "$work/during.png"
+sleep 2.5
+import -window root "$work/after.png"
+
+echo "flames in the target hex: $(flames "$work/armed.png") armed, $(flames "$work/during.png") during, $(flames "$work/after.png") after"
+echo "colours where Summon Demon is: $(colours "$work/armed.png") armed, $(colours "$work/after.png") after"
+if [ "$(flames "$work/armed.png")" -gt 50 ] || [ "$(flames "$work/during.png")" -lt 300 ] ||
+  [ "$(flames "$work/after.png")" -gt 50 ]; then
+  echo "FAIL: no flames drawn on the target during the animation only"
+  exit 1
+fi
+# 4 mana less the rain's 2: the panel no longer offers Summon Demon (cost 4).
+if [ "$(colours "$work/armed.png")" -lt 100 ] || [ "$(colours "$work/after.png")" -gt 5 ]; then
+  echo "FAIL: the spell panel does not follow the mana left"
+  exit 1
+fi
+kill $pid
+wait $pid 2>/dev/null || true
+trap - EXIT
+echo PASS
