@@ -239,8 +239,17 @@ void TForm1::StartUp(const StartOptions& options) {
   Form2 = new TForm2(this, *plat_);
   Timer1->start();
   Timer2->start();
-  if (qEnvironmentVariable("ORYN_E2E_DUMP") == "1")
-    QTimer::singleShot(1000, this, [this] { DumpFirstUnit(); });
+  if (qEnvironmentVariable("ORYN_E2E_DUMP") == "1") {
+    e2eTurns_ = true;
+    QTimer::singleShot(1000, this, [this] {
+      DumpFirstUnit();
+      DumpTurnButtons();
+    });
+    connect(TurnDisplay, &QLineEdit::textChanged, this, [](const QString& line) {
+      std::printf("ORYN_E2E turn line %s\n", qPrintable(line));
+      std::fflush(stdout);
+    });
+  }
   if (qEnvironmentVariable("ORYN_E2E_DUMP") == "spell")
     QTimer::singleShot(1000, this, [this] { DumpSpellScene(); });
 }
@@ -315,6 +324,10 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
+    std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
+    std::fflush(stdout);
+  }
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
     for (int n = 1; n <= 4; ++n)
       if (watched == BtnSpell[n]) {
@@ -331,6 +344,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (FormMouseWheel(we->globalPosition().toPoint(), delta)) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// For the end-to-end run: the middle of each turn button in window pixels.
+void TForm1::DumpTurnButtons() {
+  for (const QPushButton* b : {BtnEndTurn, BtnNextUnit, BtnPrevUnit}) {
+    const QPoint c = b->mapTo(this, b->rect().center());
+    std::printf("ORYN_E2E button %s at %d %d\n", qPrintable(b->objectName()), c.x(), c.y());
+  }
+  std::fflush(stdout);
 }
 
 // For the end-to-end run: where, in window pixels, the first player's unit

@@ -86,9 +86,11 @@ class TForm1 : public QWidget {
   void BuildProdPanel();
   void FitTurnDisplay();
   void DumpFirstUnit();
+  void DumpTurnButtons();
   void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;
   QWidget* mapHolder_;  // the scroll area's content: the map at 3,3
   QVector<Anchor> anchors_;
+  bool e2eTurns_ = false;  // the end-to-end run follows the turn line and End Turn
 };

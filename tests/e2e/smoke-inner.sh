@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The part of the smoke run that runs inside the X server: the window and its
-# map are drawn, and a real click on one of the player's units draws its
-# selection and reach markers.
+# map are drawn, a real click on one of the player's units draws its
+# selection and reach markers, and End Turn plays the undead's turn with the
+# window drawn throughout, after which the game still answers.
 set -euo pipefail
 bin=$1
 work=$2
@@ -46,6 +47,60 @@ if [ "${ORYN_E2E_EXPECT_SELECT:-1}" = 1 ] && { [ "${own%.*}" -lt 100 ] || [ "$((
   echo "FAIL: no selection or reach markers drawn after the click"
   exit 1
 fi
+
+# Waits until the program's log has a line matching $1, for at most $2 seconds.
+wait_for_log() {
+  local deadline=$((SECONDS + $2))
+  until grep -q "$1" "$work/oryn.log"; do
+    if [ $SECONDS -ge $deadline ]; then return 1; fi
+    sleep 0.2
+  done
+}
+# Whether a screenshot's map area and right column are drawn (not one flat colour).
+drawn() {  # png
+  local map col
+  map=$(convert "$1" -crop 800x500+10+60 +repage -format %k info:)
+  col=$(convert "$1" -crop 280x520+1310+0 +repage -format %k info:)
+  echo "$1: $map colours in the map area, $col in the right column"
+  [ "$map" -ge 50 ] && [ "$col" -ge 8 ]
+}
+
+# End Turn: the undead act (End Turn greyed out meanwhile), then "Turn 2".
+button=$(grep -m1 '^ORYN_E2E button BtnEndTurn' "$work/oryn.log" || true)
+[ -n "$button" ] || { echo "FAIL: the program did not say where End Turn is"; exit 1; }
+read -r _ _ _ _ ex ey <<<"$button"
+echo "pressing End Turn at $ex,$ey"
+xdotool mousemove --window "$wid" "$ex" "$ey" click 1
+wait_for_log '^ORYN_E2E BtnEndTurn disabled' 10 || { echo "FAIL: End Turn started no turn"; exit 1; }
+sleep 1
+if ! grep -q '^ORYN_E2E turn line Turn 2 ' "$work/oryn.log"; then
+  import -window root "$work/undead-turn.png"
+  drawn "$work/undead-turn.png" || { echo "FAIL: the window is not drawn during the undead turn"; exit 1; }
+else
+  echo "note: the undead turn ended before the screenshot"
+fi
+wait_for_log '^ORYN_E2E turn line Turn 2 ' 120 || { echo "FAIL: the turn line never read Turn 2"; exit 1; }
+wait_for_log '^ORYN_E2E BtnEndTurn enabled' 10 || { echo "FAIL: End Turn stayed greyed out"; exit 1; }
+grep '^ORYN_E2E turn line Turn 2 ' "$work/oryn.log" | tail -n1
+
+# Still answering: the next-unit button selects a unit and the map shows it.
+sleep 0.5
+import -window root "$work/turn2.png"
+drawn "$work/turn2.png" || { echo "FAIL: the window is not drawn after the turn"; exit 1; }
+next=$(grep -m1 '^ORYN_E2E button BtnNextUnit' "$work/oryn.log")
+read -r _ _ _ _ nx ny <<<"$next"
+xdotool mousemove --window "$wid" "$nx" "$ny" click 1
+sleep 1.5
+import -window root "$work/next-unit.png"
+changed=$(compare -metric AE -crop 1200x1100+0+40 "$work/turn2.png" "$work/next-unit.png" null: 2>&1 || true)
+changed=$(printf '%.0f' "$changed")  # compare may write 1.3e+06
+echo "pixels changed on the map after next unit: $changed"
+if [ "$changed" -lt 100 ]; then
+  echo "FAIL: the game did not answer the next-unit button after the turn"
+  exit 1
+fi
+kill -0 $pid || { echo "FAIL: the program is gone"; exit 1; }
+
 kill $pid
 wait $pid 2>/dev/null || true
 trap - EXIT
