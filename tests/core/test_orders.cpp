@@ -417,6 +417,15 @@ TEST_F(Orders, NextAndPreviousUnit) {
   EXPECT_FALSE(plat.enabled.at("BtnNextUnit"));
   EXPECT_FALSE(plat.enabled.at("BtnPrevUnit"));
   EXPECT_EQ(Phase, MOVE);
+
+  // They stay grey through other orders, until the next End Turn.
+  Left(5, 5);
+  EXPECT_FALSE(plat.enabled.at("BtnNextUnit"));
+  BtnEndTurnClick();
+  EXPECT_TRUE(plat.enabled.at("BtnNextUnit"));
+  EXPECT_TRUE(plat.enabled.at("BtnPrevUnit"));
+  BtnNextUnitClick();
+  EXPECT_EQ(Uselected, a);
 }
 
 // The attack's scroll lets window events run and nothing guards the orders

@@ -469,6 +469,38 @@ TEST_F(Spells, SummonDemonsUpToTheCountedLimit) {
   EXPECT_EQ(CheckInvariants(), "");
 }
 
+// End Turn counts the demons alive; the limit holds until the next count.
+TEST_F(Spells, TheLimitFollowsTheCountAtEndTurn) {
+  std::vector<int> demons;
+  for (int i = 0; i < MaxSummonedUnits; ++i)
+    demons.push_back(Add(4 + 2 * i, 16, utDemonicInfantry));
+  std::string refusal;
+  const auto trySummon = [this, &refusal] {
+    MyHero.Mana = 4;
+    SelectUnit(hero, Troops[hero].x, Troops[hero].y);
+    Cast(spSummonDemon, 10, 9);
+    const bool summoned = UMAP[10][9] > 0;
+    if (summoned) {
+      Troops[UMAP[10][9]].Active = false;  // make room for the next try
+      UMAP[10][9] = 0;
+    }
+    refusal = Info();
+    if (Phase == CAST) UnSelectSpell();
+    return summoned;
+  };
+  EXPECT_TRUE(trySummon());  // nothing counted yet
+  BtnEndTurnClick();
+  EXPECT_EQ(CntSumUnits, MaxSummonedUnits);
+  EXPECT_FALSE(trySummon());
+  EXPECT_EQ(refusal, "Too Many Demons!");
+  Troops[demons[0]].Active = false;  // one falls: still refused until counted again
+  UMAP[Troops[demons[0]].x][Troops[demons[0]].y] = 0;
+  EXPECT_FALSE(trySummon());
+  BtnEndTurnClick();
+  EXPECT_EQ(CntSumUnits, MaxSummonedUnits - 1);
+  EXPECT_TRUE(trySummon());
+}
+
 TEST_F(Spells, ExactlyEnoughManaEmptiesThePanel) {
   MyHero.Mana = 2;
   Cast(spRainOfFire, 10, 7);
