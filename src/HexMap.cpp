@@ -63,30 +63,42 @@ int UnitRange(int Uselected, int u) {
 }
 
 TPoint HexOrigin(int x, int y) {
-  return {(x - 1) * XSCALE, (y - 1) * YSCALE + (x % 2 == 0 ? 36 : 0)};
+  return {(x - 1) * XSCALE, (y - 1) * YSCALE + (x % 2 == 0 ? HalfRowDrop : 0)};
 }
 
-// The 112 x 73 tile holds one odd-column hexagon in its centre and the corners
-// of the even-column hexes on either side. The tile's last row lies below the
-// 72-row mask; it is the second middle row of the even-column hexes, so it is
-// classified like the row above it.
+namespace {
+
+// The hit test repeats every two columns: its tile, kTileWidth x YSCALE,
+// holds one odd-column hexagon in its left HexCell pixels and the corners of
+// the even-column hexes on either side.
+constexpr int kTileWidth = 2 * XSCALE;
+// The top and bottom edges of a hexagon start this far in from its cell's
+// sides; the slanted edges then move one pixel sideways every two rows.
+constexpr int kEdgeInset = 18;
+// The last row of a cell's upper half, where the side corners are.
+constexpr int kUpperHalfLast = HalfRowDrop - 1;
+
+}  // namespace
+
+// The tile's last row lies below the HexCell-row mask; it is the second middle
+// row of the even-column hexes, so it is classified like the row above it.
 THexNum MouseHex(int x, int y) {
   x = std::max(x, 1);
   y = std::max(y, 1);
-  const int t = x / 112, r = y / 73;
-  const int mx = x % 112, my = std::min(y % 73, 71);
+  const int t = x / kTileWidth, r = y / YSCALE;
+  const int mx = x % kTileWidth, my = std::min(y % YSCALE, HexCell - 1);
   int hx = 2 * t + 1, hy = r + 1;  // centre
-  if (my <= 35) {
+  if (my <= kUpperHalfLast) {
     const int k = (my + 1) / 2;
-    if (mx < 18 - k)
+    if (mx < kEdgeInset - k)
       hx = 2 * t, hy = r;
-    else if (mx >= 54 + k)
+    else if (mx >= HexCell - kEdgeInset + k)
       hx = 2 * t + 2, hy = r;
-  } else if (my <= 71) {
-    const int k = (my - 35) / 2;
+  } else {
+    const int k = (my - kUpperHalfLast) / 2;
     if (mx < k)
       hx = 2 * t;
-    else if (mx >= 72 - k)
+    else if (mx >= HexCell - k)
       hx = 2 * t + 2;
   }
   HexCurs = ValidHex(hx, hy) ? THexNum{hx, hy} : THexNum{};
@@ -207,14 +219,22 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clBarPlayer = 0x00FF00;
 constexpr TColor clBarUndead = 0x0000FF;
 
+// The hit-point bar: a kBarWidth x kBarHeight frame at the foot of the hex,
+// below the unit's picture.
+constexpr int kBarLeft = 18;
+constexpr int kBarTop = 65;
+constexpr int kBarWidth = 37;
+constexpr int kBarHeight = 5;
+
 // The black frame, then the bar over it, each outlined in black.
 void DrawHpBar(const TPoint& o, const TTroop& t) {
-  const TRect frame{o.x + 18, o.y + 65, o.x + 55, o.y + 70};
+  const int left = o.x + kBarLeft, top = o.y + kBarTop, bottom = top + kBarHeight;
+  const TRect frame{left, top, left + kBarWidth, bottom};
   Plat().FillRect(frame, clBlack);
   Plat().FrameRect(frame, clBlack);
   const int w = HpBarWidth(t.Hp, t.MaxHp);
   if (w <= 0) return;
-  const TRect bar{o.x + 18, o.y + 65, o.x + 18 + w, o.y + 70};
+  const TRect bar{left, top, left + w, bottom};
   Plat().FillRect(bar, t.Player ? clBarPlayer : clBarUndead);
   Plat().FrameRect(bar, clBlack);
 }
@@ -234,11 +254,16 @@ int HexTerrainImage(int x, int y) {
 
 int HpBarWidth(int Hp, int MaxHp) {
   if (MaxHp <= 0) return 0;
-  const float w = static_cast<float>(Hp) / static_cast<float>(MaxHp) * 37.0f;
+  const float w = static_cast<float>(Hp) / static_cast<float>(MaxHp) * float{kBarWidth};
   return static_cast<int>(std::nearbyint(w));  // default rounding: halves to even
 }
 
-TPoint MapSurfaceSize() { return {(XMAX + 1) * 56 - 35, YMAX * 73 + 40}; }
+// The last column's and the last row's cells, and a margin of kMapMargin.
+TPoint MapSurfaceSize() {
+  constexpr int kMapMargin = 5;
+  return {(XMAX - 1) * XSCALE + HexCell + kMapMargin,
+          (YMAX - 1) * YSCALE + HalfRowDrop + HexCell + kMapMargin};
+}
 
 void ClearMap() {
   Plat().FillRect({0, 0, Plat().SurfaceWidth(), Plat().SurfaceHeight()}, clMapBackground);
@@ -329,6 +354,9 @@ void AddSprite(const TSprite& MySprite) {
 // Frames pile up over each other during a run; only the redraw at the end of
 // a run clears them.
 void UpdateSprites() {
+  // The counter goes back to 1 two steps short of the largest Cardinal: it
+  // never overflows, and never passes 0, on which every animation would step at
+  // once. At ten ticks a second that takes over thirteen years of play.
   ++GblTick;
   if (GblTick > 4294967293u) GblTick = 1;
   for (TSprite& s : Sprites) {
@@ -402,8 +430,23 @@ void ShowFlames(const TMHEX& MyMhex) {
 
 void ShowBolt(int x, int y) { StartAnimation(kBolt, x, y); }
 
-// Approaches the margins 5 pixels per pass and axis. A step the view cannot
-// make still counts as a move, so near the border the loop runs all 501 passes.
+namespace {
+
+// ScrollTo brings a hex's origin at least this far inside the view; more on the
+// right, where the cell itself lies right of its origin.
+constexpr int kScrollMarginLeft = 100;
+constexpr int kScrollMarginTop = 100;
+constexpr int kScrollMarginRight = 200;
+constexpr int kScrollMarginBottom = 100;
+constexpr int kScrollStep = 5;         // pixels per pass and axis, in both kinds of scrolling
+constexpr int kScrollMaxPasses = 501;  // ScrollTo's last pass
+constexpr int kEdgeBand = 60;          // edge scrolling: the pointer's band along each side
+
+}  // namespace
+
+// Approaches the margins kScrollStep pixels per pass and axis. A step the view
+// cannot make still counts as a move, so near the border the loop runs all
+// kScrollMaxPasses passes.
 int ScrollTo(int x, int y) {
   const TPoint o = HexOrigin(x, y);
   int passes = 0;
@@ -411,26 +454,26 @@ int ScrollTo(int x, int y) {
   do {
     moved = false;
     const TPoint view = Plat().ViewSize();
-    if (o.x < Plat().ScrollH() + 100) {
-      Plat().SetScrollH(Plat().ScrollH() - 5);
+    if (o.x < Plat().ScrollH() + kScrollMarginLeft) {
+      Plat().SetScrollH(Plat().ScrollH() - kScrollStep);
       moved = true;
     }
-    if (o.x > Plat().ScrollH() + view.x - 200) {
-      Plat().SetScrollH(Plat().ScrollH() + 5);
+    if (o.x > Plat().ScrollH() + view.x - kScrollMarginRight) {
+      Plat().SetScrollH(Plat().ScrollH() + kScrollStep);
       moved = true;
     }
-    if (o.y < Plat().ScrollV() + 100) {
-      Plat().SetScrollV(Plat().ScrollV() - 5);
+    if (o.y < Plat().ScrollV() + kScrollMarginTop) {
+      Plat().SetScrollV(Plat().ScrollV() - kScrollStep);
       moved = true;
     }
-    if (o.y > Plat().ScrollV() + view.y - 100) {
-      Plat().SetScrollV(Plat().ScrollV() + 5);
+    if (o.y > Plat().ScrollV() + view.y - kScrollMarginBottom) {
+      Plat().SetScrollV(Plat().ScrollV() + kScrollStep);
       moved = true;
     }
     UpdateDisplay();
     Plat().ProcessEvents();
     ++passes;
-  } while (moved && passes < 501);
+  } while (moved && passes < kScrollMaxPasses);
   return passes;
 }
 
@@ -442,10 +485,10 @@ void MyAutoScroll() {
   // so must a pointer on a scroll bar, or the map would move under a drag.
   const bool inside = 0 < p.x && p.x < view.x && 0 < p.y && p.y < view.y;
   if (!inside || Plat().PointerOnScrollBars()) return;
-  if (view.x - 60 < p.x && p.x < view.x) Plat().SetScrollH(Plat().ScrollH() + 5);
-  if (0 < p.x && p.x < 60) Plat().SetScrollH(Plat().ScrollH() - 5);
-  if (view.y - 60 < p.y && p.y < view.y) Plat().SetScrollV(Plat().ScrollV() + 5);
-  if (0 < p.y && p.y < 60) Plat().SetScrollV(Plat().ScrollV() - 5);
+  if (view.x - kEdgeBand < p.x && p.x < view.x) Plat().SetScrollH(Plat().ScrollH() + kScrollStep);
+  if (0 < p.x && p.x < kEdgeBand) Plat().SetScrollH(Plat().ScrollH() - kScrollStep);
+  if (view.y - kEdgeBand < p.y && p.y < view.y) Plat().SetScrollV(Plat().ScrollV() + kScrollStep);
+  if (0 < p.y && p.y < kEdgeBand) Plat().SetScrollV(Plat().ScrollV() - kScrollStep);
 }
 
 // ---- Line of sight and range highlighting ----------------------------------
@@ -474,17 +517,30 @@ bool Sees(i64 x, i64 y) {
 bool CheckHex(const THexNum& Hex) { return ValidHex(Hex) && kSeeThrough[TERR(MAP[Hex.x][Hex.y])]; }
 bool CheckHex(int x, int y) { return CheckHex(XYtoHexNum(x, y)); }
 
-// Walks the line from centre to centre hex by hex in a frame where a column is
-// 168 wide and a half row 73 high. The entry point (sx, sy) into each hex
-// carries the truncation of the earlier steps, which near a corner decides
-// which hex comes next, so the walk is kept exactly as the game has it rather
-// than replaced by a geometric test. Used by ranged attacks and the spells.
+namespace {
+
+// The walk's frame: each hex a hexagon of side kLosSide (also its half width,
+// centre to side corner), so a column is one and a half sides wide, the top and
+// bottom edges reach half a side either way of the centre, and a half row
+// (centre to top edge) is kLosHalfRow high.
+constexpr i64 kLosSide = 112;
+constexpr i64 kLosHalfEdge = kLosSide / 2;
+constexpr i64 kLosColumn = kLosSide * 3 / 2;
+constexpr i64 kLosHalfRow = 73;
+
+}  // namespace
+
+// Walks the line from centre to centre hex by hex in that frame. The entry point (sx, sy) into each
+// hex carries the truncation of the earlier steps, which near a corner decides which hex comes
+// next, so the walk is kept exactly as the game has it rather than replaced by a geometric test.
+// Used by ranged attacks and the spells.
 bool CheckLOS(int x1, int y1, int x2, int y2) {
   if (!ValidHex(x1, y1) || !ValidHex(x2, y2)) return false;
-  const i64 tx = 168 * static_cast<i64>(x2 - x1);
+  const i64 tx = kLosColumn * (x2 - x1);
   const i64 ty =
-      73 * ((2 * static_cast<i64>(y2) + Even(x2)) - (2 * static_cast<i64>(y1) + Even(x1)));
-  const i64 X = std::abs(tx / 56), Y = std::abs(ty / 73);
+      kLosHalfRow * ((2 * static_cast<i64>(y2) + Even(x2)) - (2 * static_cast<i64>(y1) + Even(x1)));
+  // Equal when the line runs exactly through the corners of the hexes.
+  const i64 X = std::abs(tx / kLosHalfEdge), Y = std::abs(ty / kLosHalfRow);
   i64 cx = x1, cy = y1, sx = 0, sy = 0;
   while (cx != x2 || cy != y2) {
     if (ty == 0) {
@@ -499,26 +555,27 @@ bool CheckLOS(int x1, int y1, int x2, int y2) {
       cy += (3 * v - 1) / 2 + Even(cx);
       cx += s;
     } else {
-      i64 ey = Sgn(ty) * 73;
+      i64 ey = Sgn(ty) * kLosHalfRow;
       i64 ex = ((ey - sy) * tx) / ty + sx;
-      if (std::abs(ex) < 56 || (std::abs(ex) == 56 && X < Y)) {  // top or bottom edge
+      if (std::abs(ex) < kLosHalfEdge ||
+          (std::abs(ex) == kLosHalfEdge && X < Y)) {  // top or bottom edge
         sx = ex;
         sy = -ey;
         cy += Sgn(ty);
-      } else if (std::abs(ex) <= 112) {  // slanted edge, in the line's vertical direction
-        sx = ex - Sgn(ex) * 168;
+      } else if (std::abs(ex) <= kLosSide) {  // slanted edge, in the line's vertical direction
+        sx = ex - Sgn(ex) * kLosColumn;
         sy = 0;
         cy += (Sgn(ty) + 2 * Even(cx) - 1) / 2;
         cx += Sgn(ex);
       } else {  // slanted edge before the line reaches that height
-        ex = Sgn(tx) * 112;
+        ex = Sgn(tx) * kLosSide;
         ey = ((ex - sx) * ty) / tx + sy;
-        sx = -56 * Sgn(tx);
+        sx = Sgn(tx) * (kLosSide - kLosColumn);
         if (ey > 0 || (ey == 0 && ty > 0)) {
-          sy = ey - 73;
+          sy = ey - kLosHalfRow;
           cy += Even(cx);
         } else {
-          sy = ey + 73;
+          sy = ey + kLosHalfRow;
           cy -= cx % 2;
         }
         cx += Sgn(tx);

@@ -9,6 +9,11 @@
 #include "Platform.h"
 
 // ---- Geometry --------------------------------------------------------------
+// A hex's picture fills a HexCell x HexCell square. Columns step XSCALE to the
+// right and rows YSCALE down; even columns sit HalfRowDrop lower than odd ones.
+constexpr int HexCell = 72;
+constexpr int HalfRowDrop = 36;
+
 bool ValidHex(int x, int y);
 bool ValidHex(const THexNum& hex);
 THexNum XYtoHexNum(int x, int y);
