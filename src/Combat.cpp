@@ -23,23 +23,106 @@ int RollD6s(int n) {
   return sum;
 }
 
+// The damage number: white on a translucent dark plate in the middle of the hex.
+constexpr int kDamageX = 28, kDamageY = 26;
+constexpr int kDamageFontSize = 12;
+constexpr int kDamagePlateOpacity = 170;
+// The damage flash: kFlashes times the number, then the hit marker and the
+// number again, kFlashPause ms each.
+constexpr int kFlashes = 8;
+constexpr int kFlashPause = 80;
+
 void DamageNumber(int Dam, int x, int y) {
-  DrawShadowText(std::to_string(Dam), 28, 26, 12, x, y, 170, 0xFFFFFF, 0);
+  DrawShadowText(std::to_string(Dam), kDamageX, kDamageY, kDamageFontSize, x, y,
+                 kDamagePlateOpacity, 0xFFFFFF, 0);
 }
 
-// The damage blinks eight times over the hex, 160 ms a time, with the hit
-// marker between; the caller's redraw restores the hex.
+// The damage blinks over the hex with the hit marker between; the caller's
+// redraw restores the hex.
 void FlashDamage(int Dam, int x, int y) {
   const TPoint o = HexOrigin(x, y);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kFlashes; ++i) {
     DamageNumber(Dam, x, y);
     UpdateDisplay();
-    Plat().Sleep(80);
+    Plat().Sleep(kFlashPause);
     Plat().DrawImage(ImageList::HexImages, HexPic::HitMarker, o.x, o.y);
     DamageNumber(Dam, x, y);
     UpdateDisplay();
-    Plat().Sleep(80);
+    Plat().Sleep(kFlashPause);
   }
+}
+
+// Whether unit U may strike unit EU: both slots in the roster, both units
+// active. Reports what is wrong.
+bool AttackIsValid(int U, int EU) {
+  if (U < 1 || U > MaxUnit) {
+    MMES("Invalid attacking unit number passed to UnitAttacks" + std::to_string(U));
+    return false;
+  }
+  if (EU < 1 || EU > MaxUnit) {
+    MMES("Invalid attacked unit number passed to UnitAttacks" + std::to_string(EU));
+    return false;
+  }
+  if (!Troops[U].Active || !Troops[EU].Active) {
+    MMES("Inactive Unit Number Passed to UnitAttacks" + std::to_string(U) + "/" +
+         std::to_string(EU));
+    return false;
+  }
+  return true;
+}
+
+// The attack's dice: a d6 per attack point. The hero's blow is d4 + 1 plus as
+// many d6 again, the first throw being made and dropped.
+int RollAttackDamage(const TTroop& MyUnit) {
+  int Dam = RollD6s(MyUnit.Att);
+  if (MyUnit.UnitType == utHero) {
+    if (MyHero.HeroType == 1) Dam = DRoll(4) + 1;
+    Dam += RollD6s(MyUnit.Att);
+  }
+  return Dam;
+}
+
+// The attack sound, then the view brought to the target's hex (x, y), which
+// lets window events run. False (reported) when the target has left the hex
+// or died meanwhile.
+bool BlowReachesTarget(int U, int EU, int x, int y) {
+  PlayHitSound(HitSound::UnitAttacks, U);
+  ScrollTo(x, y);
+  const TTroop& t = Troops[EU];
+  if (!t.Active || t.x != x || t.y != y) {
+    MMES("Attacked unit gone before the blow landed " + std::to_string(U) + "/" +
+         std::to_string(EU));
+    return false;
+  }
+  return true;
+}
+
+enum class Kill { Undead, PlayersUnit, Hero };
+
+// Destroys the defender's copy on hex (x, y): the message, the grid, the death
+// sound and the count of the side's losses.
+Kill DestroyUnit(TTroop& HisUnit, int EU, int Dam, int x, int y) {
+  CombatMessage(UnitTypeName(EU) + " Hit for " + std::to_string(Dam) + " Damage!" + CRLF +
+                "Unit Destroyed!");
+  HisUnit.Hp = 0;
+  HisUnit.Active = false;
+  UMAP[x][y] = 0;
+  PlayHitSound(HitSound::UnitDies, EU);
+  if (!HisUnit.Player) {
+    ++MyGameStats.NumAIUnitsKilled;
+    return Kill::Undead;
+  }
+  ++MyGameStats.NumPlayUnitsKilled;
+  return HisUnit.UnitType == utHero ? Kill::Hero : Kill::PlayersUnit;
+}
+
+// The game ends here, without redraw or refresh; the dead hero is still
+// written back so that no active unit is left off the map's grid.
+void HeroSlain(const TTroop& Hero, int EU) {
+  Troops[EU] = Hero;
+  MyGameStats.GameOverReason = "Your Hero was slain!";
+  GameOver1();
+  MyGameStats.GameOver = true;
 }
 
 }  // namespace
@@ -51,63 +134,20 @@ void FlashDamage(int Dam, int x, int y) {
 // and the attacker, which a blow never changes, is not written back over a
 // move made meanwhile.
 void UnitAttacks(int U, int EU) {
-  if (U < 1 || U > MaxUnit) {
-    MMES("Invalid attacking unit number passed to UnitAttacks" + std::to_string(U));
-    return;
-  }
-  if (EU < 1 || EU > MaxUnit) {
-    MMES("Invalid attacked unit number passed to UnitAttacks" + std::to_string(EU));
-    return;
-  }
+  if (!AttackIsValid(U, EU)) return;
   const TTroop MyUnit = Troops[U];
+  const int x = Troops[EU].x, y = Troops[EU].y;
+  const int Dam = RollAttackDamage(MyUnit);
+  if (!BlowReachesTarget(U, EU, x, y)) return;
   TTroop HisUnit = Troops[EU];
-  bool AddXep = false;
-  if (!MyUnit.Active || !HisUnit.Active) {
-    MMES("Inactive Unit Number Passed to UnitAttacks" + std::to_string(U) + "/" +
-         std::to_string(EU));
-    return;
-  }
-  const int x = HisUnit.x, y = HisUnit.y;
-
-  int Dam = RollD6s(MyUnit.Att);
-  if (MyUnit.UnitType == utHero) {
-    if (MyHero.HeroType == 1) Dam = DRoll(4) + 1;
-    Dam += RollD6s(MyUnit.Att);
-  }
-  PlayHitSound(HitSound::UnitAttacks, U);
-  ScrollTo(x, y);
-  HisUnit = Troops[EU];
-  if (!HisUnit.Active || HisUnit.x != x || HisUnit.y != y) {
-    MMES("Attacked unit gone before the blow landed " + std::to_string(U) + "/" +
-         std::to_string(EU));
-    return;
-  }
   FlashDamage(Dam, x, y);
   MyGameStats.VP += Dam;
 
+  bool AddXep = false;
   if (Dam >= HisUnit.Hp) {
-    CombatMessage(UnitTypeName(EU) + " Hit for " + std::to_string(Dam) + " Damage!" + CRLF +
-                  "Unit Destroyed!");
-    HisUnit.Hp = 0;
-    HisUnit.Active = false;
-    UMAP[x][y] = 0;
-    if (HisUnit.Player) {
-      PlayHitSound(HitSound::UnitDies, EU);
-      ++MyGameStats.NumPlayUnitsKilled;
-      if (HisUnit.UnitType == utHero) {
-        // The game ends here, without redraw or refresh; the dead hero is still
-        // written back so that no active unit is left off the map's grid.
-        Troops[EU] = HisUnit;
-        MyGameStats.GameOverReason = "Your Hero was slain!";
-        GameOver1();
-        MyGameStats.GameOver = true;
-        return;
-      }
-    } else {
-      PlayHitSound(HitSound::UnitDies, EU);
-      ++MyGameStats.NumAIUnitsKilled;
-      AddXep = true;
-    }
+    const Kill k = DestroyUnit(HisUnit, EU, Dam, x, y);
+    if (k == Kill::Hero) return HeroSlain(HisUnit, EU);
+    AddXep = k == Kill::Undead;
   } else {
     HisUnit.Hp = HisUnit.Hp - Dam;
     CombatMessage(UnitTypeName(EU) + " Hit for " + std::to_string(Dam) + " Damage!");

@@ -163,10 +163,93 @@ int BestOpenNode(const TNodes& NODES, int NodeMax) {
 
 }  // namespace
 
+namespace {
+
+// What entering a hex costs the searching unit of type utype, 0 when it may
+// not: terrain alone, except that in the second pass undead block each other.
+int SearchStepCost(int utype, const THexNum& nb) {
+  const int mc = MPCost(utype, nb.x, nb.y);
+  if (NO_MOVE_THROUGH_UNITS) {
+    const int u = UMAP[nb.x][nb.y];
+    if (u > 0 && !Troops[u].Player) return 0;
+  }
+  return mc;
+}
+
+// Opens the neighbours of node c that have no node yet and gives an open one
+// a cheaper parent. False when the table is full (reported).
+bool ExpandNode(TNodes& NODES, int& NodeMax, int c, const THexNum& h1, const THexNum& h2, int Unum,
+                int utype) {
+  const int cg = NODES[c].G;
+  const TMHEX m = GetMHEX(NODES[c].HexNum);
+  for (int i = 1; i <= 6; ++i) {
+    const THexNum nb = m[i];
+    if (nb.x == 0 || IsClosed(NODES, NodeMax, nb)) continue;
+    const int mc = SearchStepCost(utype, nb);
+    if (mc <= 0) continue;
+    if (const int o = OpenNodeOf(NODES, NodeMax, nb); o > 0) {
+      if (cg + mc < NODES[o].G) {
+        NODES[o].ParNode = c;
+        NODES[o].G = cg + mc;
+      }
+      continue;
+    }
+    if (NodeMax >= MAXPATHS) {
+      MMES("ERROR! MaxNodes Exceeded pathing between " + HexNumToString(h1) + " and " +
+           HexNumToString(h2) + " by Unit:" + std::to_string(Unum));
+      return false;
+    }
+    TPathNode& node = NODES[++NodeMax];
+    node.HexNum = nb;
+    node.ParNode = c;
+    node.H = Range(nb, h2);
+    node.G = cg + mc;
+    node.Open = true;
+  }
+  return true;
+}
+
+// The search: closes the best open node until it is h2's. Returns that node,
+// or 0 when h2 cannot be reached, the table is full or the search runs past
+// PathIterLimit expansions. Lets window events run once per pass; the unit's
+// type is read once, before any of them.
+int SearchPath(TNodes& NODES, const THexNum& h1, const THexNum& h2, int Unum) {
+  const int utype = Troops[Unum].UnitType;
+  NODES[1].HexNum = h1;
+  NODES[1].H = Range(h1, h2);
+  NODES[1].Open = true;
+  int NodeMax = 1;
+  for (int Iters = 1;; ++Iters) {
+    Plat().ProcessEvents();
+    const int c = BestOpenNode(NODES, NodeMax);
+    if (c == 0) return 0;
+    NODES[c].Open = false;
+    if (COMPHNUM(NODES[c].HexNum, h2)) return c;
+    if (!ExpandNode(NODES, NodeMax, c, h1, h2, Unum, utype)) return 0;
+    if (Iters > PathIterLimit) {
+      MMES("ERROR! Exiting Pathfinder because Iters>2000");
+      return 0;
+    }
+  }
+}
+
+// The path reconstruction: follows the parents from the goal node back to h1
+// and writes the route into PATH[1..], h1 first.
+void TracePath(const TNodes& NODES, int goal, const THexNum& h1, const THexNum& h2) {
+  int k = 1;
+  PATH[1] = h2;
+  for (int n = NODES[goal].ParNode; !COMPHNUM(NODES[n].HexNum, h1); n = NODES[n].ParNode)
+    PATH[++k] = NODES[n].HexNum;
+  PATH[++k] = h1;
+  ReversePath();
+}
+
+}  // namespace
+
 // A* over a fixed table of 400 nodes for an undead unit, on terrain costs
 // alone; player's units and (in the first pass) other undead do not block.
-// Lets window events run once per pass so long searches keep the timers
-// going. Called by the undead turn, with PATH left for AIMoveUnit.
+// Called by the undead turn, with PATH left for AIMoveUnit. Returns the
+// path's cost, or -1 with PATH empty.
 int FindPath(const THexNum& h1, const THexNum& h2, int Unum) {
   if (!ValidHex(h1) || !ValidHex(h2)) {
     MMES("ERROR! FindPath function got passed invalid Hex =" + HexNumToString(h1) + " and " +
@@ -174,7 +257,6 @@ int FindPath(const THexNum& h1, const THexNum& h2, int Unum) {
     return -1;
   }
   ClearPath();
-  int Iters = 0;
   if (COMPHNUM(h1, h2)) {
     PATH[0] = h1;
     MMES("ERROR! FindPath function got passed an the same hex h1 and h2 =" + HexNumToString(h1) +
@@ -182,63 +264,10 @@ int FindPath(const THexNum& h1, const THexNum& h2, int Unum) {
     return 0;
   }
   TNodes NODES;
-  NODES[1].HexNum = h1;
-  NODES[1].H = Range(h1, h2);
-  NODES[1].Open = true;
-  int NodeMax = 1;
-  const int utype = Troops[Unum].UnitType;
-
-  for (;;) {
-    Plat().ProcessEvents();
-    const int c = BestOpenNode(NODES, NodeMax);
-    if (c == 0) return -1;
-    NODES[c].Open = false;
-    const int cg = NODES[c].G;
-
-    if (COMPHNUM(NODES[c].HexNum, h2)) {
-      int k = 1;
-      PATH[1] = h2;
-      for (int n = NODES[c].ParNode; !COMPHNUM(NODES[n].HexNum, h1); n = NODES[n].ParNode)
-        PATH[++k] = NODES[n].HexNum;
-      PATH[++k] = h1;
-      ReversePath();
-      return cg;
-    }
-
-    const TMHEX m = GetMHEX(NODES[c].HexNum);
-    for (int i = 1; i <= 6; ++i) {
-      const THexNum nb = m[i];
-      if (nb.x == 0 || IsClosed(NODES, NodeMax, nb)) continue;
-      int mc = MPCost(utype, nb.x, nb.y);
-      if (NO_MOVE_THROUGH_UNITS) {
-        const int u = UMAP[nb.x][nb.y];
-        if (u > 0 && !Troops[u].Player) mc = 0;  // second pass: undead block each other
-      }
-      if (mc <= 0) continue;
-      if (const int o = OpenNodeOf(NODES, NodeMax, nb); o > 0) {
-        if (cg + mc < NODES[o].G) {
-          NODES[o].ParNode = c;
-          NODES[o].G = cg + mc;
-        }
-        continue;
-      }
-      if (NodeMax >= MAXPATHS) {
-        MMES("ERROR! MaxNodes Exceeded pathing between " + HexNumToString(h1) + " and " +
-             HexNumToString(h2) + " by Unit:" + std::to_string(Unum));
-        return -1;
-      }
-      TPathNode& node = NODES[++NodeMax];
-      node.HexNum = nb;
-      node.ParNode = c;
-      node.H = Range(nb, h2);
-      node.G = cg + mc;
-      node.Open = true;
-    }
-    if (++Iters > PathIterLimit) {
-      MMES("ERROR! Exiting Pathfinder because Iters>2000");
-      return -1;
-    }
-  }
+  const int goal = SearchPath(NODES, h1, h2, Unum);
+  if (goal == 0) return -1;
+  TracePath(NODES, goal, h1, h2);
+  return NODES[goal].G;
 }
 
 // Reverses entries 1..c of PATH, c being the length before the first empty
@@ -282,6 +311,10 @@ bool AITarHexFullandNoMoveThrough(const THexNum& TargetHex) {
 
 namespace {
 
+constexpr int kStepPause = 200;  // ms a player's unit takes per hex
+constexpr int kBlinks = 7;       // times the marker blinks between an undead's two hexes
+constexpr int kBlinkPause = 30;  // ms each half of a blink, at the middle display speed
+
 bool PathEnds(int t) { return t > MAXPATHS || PATH[t].x == 0; }
 
 void PlaceUnit(int u, const THexNum& h) {
@@ -291,9 +324,9 @@ void PlaceUnit(int u, const THexNum& h) {
 
 }  // namespace
 
-// Walks the player's unit on PATH[1] along the whole path, 200 ms a hex; the
-// hex left gets back the friendly unit it held before. Movement points are the
-// caller's business (the left press).
+// Walks the player's unit on PATH[1] along the whole path, kStepPause a hex;
+// the hex left gets back the friendly unit it held before. Movement points are
+// the caller's business (the left press).
 void MoveUnit() {
   if (PATH[1].x == 0) return;
   int x = PATH[1].x, y = PATH[1].y;
@@ -313,47 +346,62 @@ void MoveUnit() {
     UpdateDisplay();
     x = nx;
     y = ny;
-    Plat().Sleep(200);
+    Plat().Sleep(kStepPause);
   }
 }
 
-// Walks the undead unit on PATH[1] towards its target, paying as it goes and
-// stopping when the points run out, before a player's unit, or on entering a
-// zone of control; then steps back off any hex another undead holds. UMAP
-// keeps the mover on its start hex until the end. Called by the undead turn.
-void AIMoveUnit() {
-  if (PATH[1].x == 0) return;
-  int x = PATH[1].x, y = PATH[1].y;
-  const int u = UMAP[x][y];
-  const int ox = x, oy = y;
-  if (u == 0) return;
-  const int omp = Troops[u].MoveLeft;
+namespace {
 
+// Whether a player's unit stands on the hex; an undead never walks into one.
+bool HoldsPlayersUnit(int x, int y) {
+  const int p = UMAP[x][y];
+  return p > 0 && Troops[p].Active && Troops[p].Player;
+}
+
+// The blinking: the selection marker jumps between the hex left and the hex
+// entered, at the display speed of the track bar.
+void BlinkStep(int x, int y, int nx, int ny) {
+  for (int blink = 0; blink < kBlinks; ++blink) {
+    HighlightHex(x, y, HexPic::SelectMarker);
+    RenderHex(nx, ny);
+    UpdateDisplay();
+    Plat().Sleep(DisPC(kBlinkPause));
+    HighlightHex(nx, ny, HexPic::SelectMarker);
+    RenderHex(x, y);
+    UpdateDisplay();
+    Plat().Sleep(DisPC(kBlinkPause));
+  }
+}
+
+// Shows undead u's step from (x, y) to (nx, ny): the hex left redrawn, the
+// view brought to it, the blinking, then the unit drawn on the hex entered
+// (UMAP still has it on its start hex, so it is drawn by hand).
+void ShowAIStep(int u, int x, int y, int nx, int ny) {
+  RenderHex(x, y);
+  UpdateDisplay();
+  ScrollTo(x, y);
+  BlinkStep(x, y, nx, ny);
+  RenderUnits = false;
+  RenderHex(nx, ny);
+  UpdateDisplay();
+  RenderUnit(nx, ny, Troops[u].Image);
+  RenderUnits = true;
+}
+
+// The walk's rules: undead u enters PATH[2], PATH[3], ... paying as it goes,
+// and stops when the points run out, before a player's unit, on entering a
+// zone of control (which takes all its points) or at the path's end. Returns
+// the step counter: the hex not entered, or the one stood on at the end.
+int WalkAIPath(int u) {
+  int x = PATH[1].x, y = PATH[1].y;
   int t = 2;
   while (!PathEnds(t)) {
     const int nx = PATH[t].x, ny = PATH[t].y;
     const int mc = MoveCost(u, nx, ny);
     if (Troops[u].MoveLeft < mc) break;
-    if (const int p = UMAP[nx][ny]; p > 0 && Troops[p].Active && Troops[p].Player) break;
+    if (HoldsPlayersUnit(nx, ny)) break;
     PlaceUnit(u, PATH[t]);
-    RenderHex(x, y);
-    UpdateDisplay();
-    ScrollTo(x, y);
-    for (int blink = 0; blink < 7; ++blink) {
-      HighlightHex(x, y, HexPic::SelectMarker);
-      RenderHex(nx, ny);
-      UpdateDisplay();
-      Plat().Sleep(DisPC(30));
-      HighlightHex(nx, ny, HexPic::SelectMarker);
-      RenderHex(x, y);
-      UpdateDisplay();
-      Plat().Sleep(DisPC(30));
-    }
-    RenderUnits = false;
-    RenderHex(nx, ny);
-    UpdateDisplay();
-    RenderUnit(nx, ny, Troops[u].Image);
-    RenderUnits = true;
+    ShowAIStep(u, x, y, nx, ny);
     if (IsHexInZOC(nx, ny, false) > 0) {
       Troops[u].MoveLeft = 0;
       break;
@@ -364,10 +412,15 @@ void AIMoveUnit() {
     y = ny;
     ++t;
   }
+  return t;
+}
 
-  // The step counter still names the hex not entered (or the one stood on),
-  // so the first step back may leave the unit where it is; that is the game's
-  // refund rule.
+// The step-back refund: while another undead holds the hex undead u stands on,
+// it steps back along PATH and gets back what the step cost; back on its start
+// hex (ox, oy) it has all its points omp again. The step counter t still names
+// the hex not entered (or the one stood on), so the first step back may leave
+// the unit where it is; that is the game's refund rule.
+void StepBackOffOccupiedHex(int u, int t, int ox, int oy, int omp) {
   while (UMAP[Troops[u].x][Troops[u].y] != 0) {
     --t;
     PlaceUnit(u, PATH[t]);
@@ -377,7 +430,21 @@ void AIMoveUnit() {
     }
     Troops[u].MoveLeft += MoveCost(u, PATH[t - 1].x, PATH[t - 1].y);
   }
+}
 
+}  // namespace
+
+// Walks the undead unit on PATH[1] towards its target, then steps it back off
+// any hex another undead holds. UMAP keeps the mover on its start hex until the
+// end. Called by the undead turn.
+void AIMoveUnit() {
+  if (PATH[1].x == 0) return;
+  const int ox = PATH[1].x, oy = PATH[1].y;
+  const int u = UMAP[ox][oy];
+  if (u == 0) return;
+  const int omp = Troops[u].MoveLeft;
+  const int t = WalkAIPath(u);
+  StepBackOffOccupiedHex(u, t, ox, oy, omp);
   UMAP[ox][oy] = 0;
   RenderHex(ox, oy);
   UMAP[Troops[u].x][Troops[u].y] = u;
