@@ -96,8 +96,7 @@ void RestoreAndPay() {
     } else {
       ++MyGameStats.NumAIUnits;
       const int b = BuildNumInHex(XYtoHexNum(x, y));
-      if ((terrain == tcShrine || terrain == tcCity || terrain == tcVillage) && b > 0)
-        UnitAttacksBuilding(u, b);
+      if (BuildingTypeOfTerrain(terrain) != btNone && b > 0) UnitAttacksBuilding(u, b);
     }
     RenderHex(x, y);
   }

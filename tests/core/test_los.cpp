@@ -87,8 +87,8 @@ TEST_F(Los, WalksTestExactlyTheseHexes) {
 }
 
 TEST_F(Los, UnitsNeverBlockAndOffMapEndsNeverSee) {
-  AddTroop(5, 7, 4, "Zombies");
-  AddTroop(5, 6, 1, "Pikemen");
+  AddTroop(5, 7, utZombies, "Zombies");
+  AddTroop(5, 6, utPikemen, "Pikemen");
   EXPECT_TRUE(CheckLOS(5, 5, 5, 9));
   EXPECT_FALSE(CheckLOS(0, 5, 5, 9));
   EXPECT_FALSE(CheckLOS(5, 5, 39, 9));

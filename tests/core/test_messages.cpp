@@ -16,10 +16,10 @@ TEST_F(Messages, DashInfoTexts) {
   MAP[8][8] = tcShrine;
   InitBuildings();
   Buildings[1].Hp = 9;
-  const int p = AddTroop(6, 6, 1, "Pikemen").ID;
+  const int p = AddTroop(6, 6, utPikemen, "Pikemen").ID;
   Troops[p].MoveLeft = 1;
   Troops[p].Hp = 4;
-  const int h = AddTroop(8, 8, 6, "Oryn").ID;
+  const int h = AddTroop(8, 8, utHero, "Oryn").ID;
   MyHero.Mana = 2;
 
   struct Case {

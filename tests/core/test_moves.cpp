@@ -35,7 +35,7 @@ class Reach : public OpenMapTest {
 };
 
 TEST_F(Reach, HeroOnOpenGroundReachesEveryHexWithinFour) {
-  const int h = AddTroop(19, 9, 6, "Oryn").ID;
+  const int h = AddTroop(19, 9, utHero, "Oryn").ID;
   ASSERT_TRUE(CalcMovesForUnit(h, true));
   const auto t = Table();
   EXPECT_EQ(t.size(), 61u);  // 1 + 6 + 12 + 18 + 24
@@ -56,14 +56,14 @@ TEST_F(Reach, HeroOnOpenGroundReachesEveryHexWithinFour) {
 }
 
 TEST_F(Reach, TerrainCostsAndCavalryKeepsToOpenGround) {
-  const int s = AddTroop(10, 10, 2, "Swordmen").ID;  // MoveLeft 2
+  const int s = AddTroop(10, 10, utSwordmen, "Swordmen").ID;  // MoveLeft 2
   MAP[10][9] = tcWoods;
   CalcMovesForUnit(s, true);
   EXPECT_EQ(At(10, 9), 2);
   EXPECT_EQ(At(10, 8), -1);  // only reachable through the wood
 
   ClearMapOf(38, 18);
-  const int c = AddTroop(10, 10, 5, "Cavalry").ID;
+  const int c = AddTroop(10, 10, utCavalry, "Cavalry").ID;
   const int codes[] = {tcWoods, tcHills, tcMountains, tcSwamp, tcWoods, tcHills};
   const TMHEX m = GetMHEX(XYtoHexNum(10, 10));
   for (int i = 1; i <= 6; ++i) MAP[m[i].x][m[i].y] = codes[i - 1];
@@ -72,8 +72,8 @@ TEST_F(Reach, TerrainCostsAndCavalryKeepsToOpenGround) {
 }
 
 TEST_F(Reach, EnemyZoneCostsAllPointsAndStopsTheFlood) {
-  const int p = AddTroop(10, 10, 1, "Pikemen").ID;  // MoveLeft 3
-  AddTroop(10, 7, 3, "Skels");                      // its zone includes (10,8)
+  const int p = AddTroop(10, 10, utPikemen, "Pikemen").ID;  // MoveLeft 3
+  AddTroop(10, 7, utSkeletons, "Skels");                    // its zone includes (10,8)
   CalcMovesForUnit(p, true);
   EXPECT_EQ(At(10, 9), 1);
   EXPECT_EQ(At(10, 8), 3);   // one step further, but in the zone: all points
@@ -82,8 +82,8 @@ TEST_F(Reach, EnemyZoneCostsAllPointsAndStopsTheFlood) {
 }
 
 TEST_F(Reach, AUnitStandingInAZoneMayStillStepOut) {
-  const int p = AddTroop(10, 10, 1, "Pikemen").ID;
-  AddTroop(10, 9, 3, "Skels");
+  const int p = AddTroop(10, 10, utPikemen, "Pikemen").ID;
+  AddTroop(10, 9, utSkeletons, "Skels");
   CalcMovesForUnit(p, true);
   EXPECT_EQ(At(10, 11), 1);
   EXPECT_EQ(At(10, 12), 2);
@@ -91,8 +91,8 @@ TEST_F(Reach, AUnitStandingInAZoneMayStillStepOut) {
 }
 
 TEST_F(Reach, FriendsArePassedThroughButNotMarked) {
-  const int p = AddTroop(10, 10, 1, "Pikemen").ID;
-  AddTroop(10, 9, 2, "Swordmen");
+  const int p = AddTroop(10, 10, utPikemen, "Pikemen").ID;
+  AddTroop(10, 9, utSwordmen, "Swordmen");
   MAP[10][9] = tcWoods;
   CalcMovesForUnit(p, true);
   EXPECT_EQ(At(10, 9), 2);
@@ -104,7 +104,7 @@ TEST_F(Reach, FriendsArePassedThroughButNotMarked) {
 }
 
 TEST_F(Reach, NoPointsOrNoUnit) {
-  const int p = AddTroop(10, 10, 1, "Pikemen").ID;
+  const int p = AddTroop(10, 10, utPikemen, "Pikemen").ID;
   Troops[p].MoveLeft = 0;
   EXPECT_TRUE(CalcMovesForUnit(p, true));
   EXPECT_EQ(Table().size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(Reach, NoPointsOrNoUnit) {
 }
 
 TEST_F(Reach, ClearShownMovesRedrawsOnlyWhenShowing) {
-  const int p = AddTroop(10, 10, 9, "Workers").ID;  // MoveLeft 3
+  const int p = AddTroop(10, 10, utWorkers, "Workers").ID;  // MoveLeft 3
   CalcMovesForUnit(p, true);
   plat.ClearRecords();
   ClearShownMoves();
@@ -128,11 +128,11 @@ TEST_F(Reach, ClearShownMovesRedrawsOnlyWhenShowing) {
 }
 
 TEST_F(Reach, MoveCostRules) {
-  const int p = AddTroop(10, 10, 8, "Demonic Infantry").ID;
+  const int p = AddTroop(10, 10, utDemonicInfantry, "Demonic Infantry").ID;
   MAP[10][11] = tcVillage;
   MAP[11][10] = tcSwamp;
-  AddTroop(9, 10, 3, "Skels");
-  AddTroop(10, 9, 1, "Pikemen");
+  AddTroop(9, 10, utSkeletons, "Skels");
+  AddTroop(10, 9, utPikemen, "Pikemen");
   EXPECT_EQ(MoveCost(p, 10, 11), 0);  // demons stay out of towns
   EXPECT_EQ(MoveCost(p, 11, 10), 0);
   EXPECT_EQ(MoveCost(p, 9, 10), 0);  // the other side's hex

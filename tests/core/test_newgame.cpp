@@ -48,7 +48,7 @@ TEST_F(NewGameTest, StartingForcesOverManySeeds) {
           firstVillage = false;
         }
         if (code == tcCity) {
-          EXPECT_EQ(Troops[u].UnitType, 2);
+          EXPECT_EQ(Troops[u].UnitType, utSwordmen);
         }
       }
     const TTroop& hero = Troops[MyHero.UN];
@@ -56,14 +56,14 @@ TEST_F(NewGameTest, StartingForcesOverManySeeds) {
     for (int u = 1; u <= MaxUnit; ++u) {
       const TTroop& t = Troops[u];
       if (!t.Active) continue;
-      if (t.UnitType == 5) {
+      if (t.UnitType == utCavalry) {
         EXPECT_GE(t.x, 5);
         EXPECT_LE(t.x, 34);
         EXPECT_GE(t.y, 5);
         EXPECT_LE(t.y, 14);
         EXPECT_GT(MPCost(5, t.x, t.y), 0);
       }
-      if (t.UnitType == 5 || t.UnitType == 3 || t.UnitType == 4) {
+      if (t.UnitType == utCavalry || t.UnitType == utSkeletons || t.UnitType == utZombies) {
         EXPECT_EQ(BuildingInHex(t.x, t.y), 0) << "seed " << seed;
       }
     }
@@ -139,7 +139,7 @@ TEST_F(NewGameTest, NoShrineNoHeroAndTheExtraZombie) {
   ScriptedRolls = {3, 4, 5, 6, 7};
   SetUpStartTroops(1);
   EXPECT_TRUE(ScriptedRolls.empty());
-  EXPECT_EQ(Troops[UnumInHex(10, 10)].UnitType, 7);
+  EXPECT_EQ(Troops[UnumInHex(10, 10)].UnitType, utArchers);
   EXPECT_EQ(MyHero.HeroType, 0);
   EXPECT_EQ(CountType(6), 0);
   EXPECT_EQ(CountType(4), 1);

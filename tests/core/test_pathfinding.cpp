@@ -36,7 +36,7 @@ class Pathing : public OpenMapTest {
       if (m[i].x != 0) MAP[m[i].x][m[i].y] = tcMountains;
     MAP[x][y] = tcClear;
   }
-  int Skel(int x, int y) { return AddTroop(x, y, 3, "Skels").ID; }
+  int Skel(int x, int y) { return AddTroop(x, y, utSkeletons, "Skels").ID; }
 };
 
 TEST_F(Pathing, StraightAndTiedRoutes) {
@@ -75,7 +75,7 @@ TEST_F(Pathing, EventsRunOncePerPass) {
 }
 
 TEST_F(Pathing, WoodsAreWorthAFootSoldiersDetour) {
-  const int p = AddTroop(5, 5, 1, "Pikemen").ID;
+  const int p = AddTroop(5, 5, utPikemen, "Pikemen").ID;
   MAP[5][6] = MAP[5][7] = tcWoods;  // straight on costs 2 + 2 + 1
   EXPECT_EQ(FindPath(H(5, 5), H(5, 8), p), 4);
   const Hexes path = PathHexes();
@@ -163,14 +163,14 @@ TEST_F(Pathing, CorridorBlockedByUndeadOnlyInTheSecondPass) {
   // The player's units never block the search.
   Troops[blocker].Active = false;
   UMAP[5][3] = 0;
-  AddTroop(5, 3, 1, "Pikemen");
+  AddTroop(5, 3, utPikemen, "Pikemen");
   EXPECT_EQ(FindPath(H(5, 1), H(5, 6), s), 5);
   EXPECT_EQ(PathHexes(), corridor);
 }
 
 TEST_F(Pathing, SecondPassTargetTest) {
   Skel(5, 5);
-  AddTroop(6, 6, 1, "Pikemen");
+  AddTroop(6, 6, utPikemen, "Pikemen");
   const int gone = Skel(7, 7);
   StateBrokenOnPurpose();
   Troops[gone].Active = false;  // UMAP still names it
@@ -184,7 +184,7 @@ TEST_F(Pathing, SecondPassTargetTest) {
 }
 
 TEST_F(Pathing, BuildPathReadsTheReachableHexes) {
-  const int p = AddTroop(5, 5, 1, "Pikemen").ID;
+  const int p = AddTroop(5, 5, utPikemen, "Pikemen").ID;
   MAP[5][6] = tcWoods;
   ASSERT_TRUE(CalcMovesForUnit(p, false));
   // Down through the woods costs 2 + 1; round by the clear side 1 + 1 + 1.

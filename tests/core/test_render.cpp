@@ -12,7 +12,7 @@ using Render = OpenMapTest;
 
 TEST_F(Render, LayersInOrderWithAndWithoutUnits) {
   // Pikemen at (2,3): origin (56, 182). Hurt to 3 of 10 and out of moves.
-  const int u = AddTroop(2, 3, 1, "Pikemen").ID;
+  const int u = AddTroop(2, 3, utPikemen, "Pikemen").ID;
   Troops[u].Hp = 3;
   Troops[u].MoveLeft = 0;
   SHOW_HEX_NUMS = true;
@@ -50,7 +50,7 @@ TEST_F(Render, HitPointBarWidths) {
 TEST_F(Render, UndeadBarIsRedAndBuildingsShowTheirPicture) {
   MAP[5][5] = tcVillage;
   InitBuildings();
-  AddTroop(5, 5, 3, "Skels");  // an undead unit on a village, full health
+  AddTroop(5, 5, utSkeletons, "Skels");  // an undead unit on a village, full health
   RenderHex(5, 5);
   const TPoint o = HexOrigin(5, 5);
   ASSERT_GE(plat.draws.size(), 5u);

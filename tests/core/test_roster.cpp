@@ -18,7 +18,7 @@ TEST_F(Roster, SlotsFillInOrderAndGrowBeforeTheLastTen) {
     ASSERT_EQ(t.ID, i);
   }
   EXPECT_EQ(MaxUnit, 200);
-  const TTroop t191 = AddTroop(1, 6, 3, "Skels");
+  const TTroop t191 = AddTroop(1, 6, utSkeletons, "Skels");
   EXPECT_EQ(t191.ID, 191);
   EXPECT_EQ(MaxUnit, 250);
   EXPECT_EQ(Troops.Length(), 251u);
@@ -29,10 +29,10 @@ TEST_F(Roster, SlotsFillInOrderAndGrowBeforeTheLastTen) {
 }
 
 TEST_F(Roster, FreedSlotIsReusedAndTypeValuesAreCopied) {
-  for (int i = 1; i <= 6; ++i) AddTroop(i, 1, 1, "Pikemen");
+  for (int i = 1; i <= 6; ++i) AddTroop(i, 1, utPikemen, "Pikemen");
   Troops[5].Active = false;
   UMAP[5][1] = 0;
-  const TTroop c = AddTroop(10, 10, 5, "Cavalry");
+  const TTroop c = AddTroop(10, 10, utCavalry, "Cavalry");
   EXPECT_EQ(c.ID, 5);
   EXPECT_EQ(UMAP[10][10], 5);
   EXPECT_EQ(c.Image, 6);  // cavalry and hero swap their pictures
@@ -41,15 +41,15 @@ TEST_F(Roster, FreedSlotIsReusedAndTypeValuesAreCopied) {
   EXPECT_EQ(c.Hp, 10);
   EXPECT_EQ(c.Level, 1);
   EXPECT_TRUE(c.Player);
-  const TTroop z = AddTroop(11, 10, 4, "Zombies");
+  const TTroop z = AddTroop(11, 10, utZombies, "Zombies");
   EXPECT_FALSE(z.Player);
   EXPECT_EQ(z.MaxHp, 20);
   EXPECT_EQ(UnitTypeName(z.ID), "Zombies");
 }
 
 TEST_F(Roster, TheHeroSetsMyHero) {
-  AddTroop(1, 1, 1, "Pikemen");
-  const TTroop h = AddTroop(4, 4, 6, "Oryn");
+  AddTroop(1, 1, utPikemen, "Pikemen");
+  const TTroop h = AddTroop(4, 4, utHero, "Oryn");
   EXPECT_EQ(MyHero.UN, h.ID);
   EXPECT_EQ(MyHero.HeroType, 1);
   EXPECT_EQ(MyHero.Mana, 4);
@@ -99,7 +99,7 @@ TEST_F(Roster, LookupsSkipWhatIsGone) {
   EXPECT_EQ(BuildingInHex(6, 6), 1);              // a ruin is still found
   EXPECT_EQ(BuildNumInHex(XYtoHexNum(6, 6)), 0);  // but no longer stands
   EXPECT_EQ(ImageForBuilding(6, 6), 56);
-  const TTroop t = AddTroop(7, 7, 2, "Swordmen");
+  const TTroop t = AddTroop(7, 7, utSwordmen, "Swordmen");
   StateBrokenOnPurpose();  // UMAP still names the unit made inactive
   Troops[t.ID].Active = false;
   EXPECT_EQ(UMAP[7][7], t.ID);
@@ -111,8 +111,8 @@ TEST_F(Roster, LookupsSkipWhatIsGone) {
 }
 
 TEST_F(Roster, UmapFollowsTheRoster) {
-  const TTroop a = AddTroop(3, 3, 1, "Pikemen");
-  const TTroop b = AddTroop(4, 4, 3, "Skels");
+  const TTroop a = AddTroop(3, 3, utPikemen, "Pikemen");
+  const TTroop b = AddTroop(4, 4, utSkeletons, "Skels");
   ClearUmap();
   EXPECT_EQ(UMAP[3][3], 0);
   SetUmap();
@@ -125,15 +125,15 @@ TEST_F(Roster, UmapFollowsTheRoster) {
 }
 
 TEST_F(Roster, BadByteStoreRaisesTheErrorType) {
-  const TTroop t = AddTroop(3, 3, 1, "Pikemen");
+  const TTroop t = AddTroop(3, 3, utPikemen, "Pikemen");
   EXPECT_THROW(Troops[t.ID].Hp = 256, RangeError);
   EXPECT_THROW(Troops[t.ID].MoveLeft -= 4, RangeError);
-  EXPECT_THROW(AddTroop(3, 300, 1, "Off"), RangeError);
+  EXPECT_THROW(AddTroop(3, 300, utPikemen, "Off"), RangeError);
   EXPECT_THROW(Troops[MaxUnit + 1].Active = true, RangeError);
 }
 
 TEST_F(Roster, SelectionMarksAndUnmarks) {
-  const TTroop t = AddTroop(3, 3, 1, "Pikemen");
+  const TTroop t = AddTroop(3, 3, utPikemen, "Pikemen");
   UnSelectUnit();  // nothing selected: nothing drawn
   EXPECT_TRUE(plat.draws.empty());
   SelectUnit(t.ID, 3, 3);

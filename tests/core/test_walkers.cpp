@@ -25,7 +25,7 @@ class Walkers : public OpenMapTest {
 };
 
 TEST_F(Walkers, MoveUnitWalksTheWholePathAt200msAHex) {
-  const int p = AddTroop(5, 5, 1, "Pikemen").ID;
+  const int p = AddTroop(5, 5, utPikemen, "Pikemen").ID;
   SetPath({{5, 5}, {5, 6}, {5, 7}});
   MoveUnit();
   EXPECT_EQ(At(p), std::make_pair(5, 7));
@@ -39,8 +39,8 @@ TEST_F(Walkers, MoveUnitWalksTheWholePathAt200msAHex) {
 }
 
 TEST_F(Walkers, MoveUnitGivesAFriendBackItsHex) {
-  const int p = AddTroop(5, 5, 1, "Pikemen").ID;
-  const int a = AddTroop(5, 6, 7, "Archers").ID;
+  const int p = AddTroop(5, 5, utPikemen, "Pikemen").ID;
+  const int a = AddTroop(5, 6, utArchers, "Archers").ID;
   SetPath({{5, 5}, {5, 6}, {5, 7}, {5, 8}});
   MoveUnit();
   EXPECT_EQ(At(p), std::make_pair(5, 8));
@@ -51,7 +51,7 @@ TEST_F(Walkers, MoveUnitGivesAFriendBackItsHex) {
 }
 
 TEST_F(Walkers, NothingToWalk) {
-  AddTroop(5, 5, 1, "Pikemen");
+  AddTroop(5, 5, utPikemen, "Pikemen");
   SetPath({});
   MoveUnit();
   AIMoveUnit();
@@ -147,8 +147,8 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
     const int u = AddTroop(c.path[0].first, c.path[0].second, c.type, "Mover").ID;
     Troops[u].MoveLeft = c.moveLeft;
     std::vector<int> others;
-    for (auto [x, y] : c.skels) others.push_back(AddTroop(x, y, 3, "Skels").ID);
-    for (auto [x, y] : c.pikes) others.push_back(AddTroop(x, y, 1, "Pikemen").ID);
+    for (auto [x, y] : c.skels) others.push_back(AddTroop(x, y, utSkeletons, "Skels").ID);
+    for (auto [x, y] : c.pikes) others.push_back(AddTroop(x, y, utPikemen, "Pikemen").ID);
     SetPath(c.path);
     AIMoveUnit();
     EXPECT_EQ(At(u), c.end) << c.name;
@@ -168,7 +168,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
 
 // The blinking alternates the selection marker between the two hexes.
 TEST_F(Walkers, AIMoveUnitBlinksBetweenTheHexes) {
-  AddTroop(5, 5, 3, "Skels");
+  AddTroop(5, 5, utSkeletons, "Skels");
   SetPath({{5, 5}, {5, 6}});
   AIMoveUnit();
   std::vector<std::string> marks;
@@ -192,7 +192,7 @@ TEST_F(Walkers, DisplaySpeedScalesThePause) {
     EXPECT_EQ(DisPC(30), ms) << position;
   }
   plat.trackBars["TBDisplaySpeed"] = 200;
-  AddTroop(5, 5, 3, "Skels");
+  AddTroop(5, 5, utSkeletons, "Skels");
   SetPath({{5, 5}, {5, 6}, {5, 7}});
   AIMoveUnit();
   EXPECT_EQ(plat.clockMs, 2 * 14 * 60);
