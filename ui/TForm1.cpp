@@ -281,6 +281,14 @@ void TForm1::BuildProdPanel() {
   ProdMemo->setTextInteractionFlags(Qt::NoTextInteraction);
   ProdMemo->setFocusPolicy(Qt::NoFocus);
   ProdMemo->setPalette(palette());  // a plain text box, not one of the blue panes
+  // The game writes the phase's instruction and refusals into the panes the
+  // panel covers; while it is shown its own text box repeats them, so the
+  // player sees why a placement was refused.
+  for (QPlainTextEdit* pane : {Memo1, UnitInfo})
+    connect(pane, &QPlainTextEdit::textChanged, this, [this, pane] {
+      if (PanProd->isVisible() && (pane == Memo1 || !pane->toPlainText().isEmpty()))
+        ProdMemo->setPlainText(pane->toPlainText());
+    });
   Button1 = MakeButton(PanProd, "End Production Phase", 19);
   Button1->setObjectName("Button1");
   Button1->setGeometry(16, 463, 265, 41);
@@ -324,6 +332,7 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);

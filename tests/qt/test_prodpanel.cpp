@@ -208,6 +208,10 @@ class TestProdPanel : public QObject {
     QVERIFY(form->PanProd->isVisible());
     for (int k = 0; k < 5; ++k) QVERIFY(form->Pro[k]->isVisible());
     QVERIFY(form->Red[0]->isVisible());
+    // The instruction and the refusals reach the panel's own text box.
+    QCOMPARE(
+        form->ProdMemo->toPlainText(),
+        QString("Select Unit to Purchase\nClick on Map to Place Unit\nMust be in a Vacant Town"));
     QTest::mouseClick(form->Pro[2], Qt::LeftButton);
     QCOMPARE(UT_Placed, 3);
     QVERIFY(form->Red[2]->isVisible() && form->Red[0]->isHidden());
@@ -218,6 +222,13 @@ class TestProdPanel : public QObject {
     const TPoint o = HexOrigin(x, y);
     form->ScrollBox1->horizontalScrollBar()->setValue(o.x - 200);
     form->ScrollBox1->verticalScrollBar()->setValue(o.y - 200);
+    THexNum open{};  // a neighbour that is no town
+    for (const THexNum& h : GetMHEX(XYtoHexNum(x, y)))
+      if (h.x > 0 && BuildingInHex(h.x, h.y) == 0) open = h;
+    QVERIFY(open.x > 0);
+    const TPoint n = HexOrigin(open.x, open.y);
+    QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(n.x + 36, n.y + 30));
+    QCOMPARE(form->ProdMemo->toPlainText(), QString("Must Select Town Hex!"));
     QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, QPoint(o.x + 36, o.y + 30));
     const int u = UMAP[x][y];
     QVERIFY(u > 0);
@@ -230,6 +241,7 @@ class TestProdPanel : public QObject {
 
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QVERIFY(form->PanProd->isHidden());
+    QCOMPARE(form->ProdMemo->toPlainText(), QString());
     QCOMPARE(Phase, MOVE);
     QVERIFY(form->BtnEndTurn->isVisible() && form->BtnEndTurn->isEnabled());
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
