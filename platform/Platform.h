@@ -51,7 +51,7 @@ class Platform {
   // Shows the surface's current content before returning.
   virtual void UpdateDisplay() = 0;
 
-  // ---- Controls by their designer names -------------------------------------
+  // ---- Controls by their designer names (ControlNames.h lists them) ----------
   virtual void SetText(std::string_view control, std::string_view text) = 0;
   virtual std::string GetText(std::string_view control) = 0;
   virtual void SetVisible(std::string_view control, bool visible) = 0;
@@ -59,7 +59,7 @@ class Platform {
   virtual void BringToFront(std::string_view control) = 0;
   virtual bool IsChecked(std::string_view control) = 0;
   virtual int TrackBarPosition(std::string_view control) = 0;
-  virtual void SetButtonIcon(std::string_view control, int icon) = 0;
+  virtual void SetButtonIcon(std::string_view control, int icon) = 0;  // MyIcons index, -1 none
   virtual void ShowWindow(std::string_view window) = 0;
 
   // ---- Scrolling view --------------------------------------------------------

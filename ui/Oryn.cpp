@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "QtPlatform.h"
 #include "TForm1.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     return Answer(early);
 
   QApplication app(argc, argv);
+  // The developer's switch (see the README).
+  if (qEnvironmentVariable("ORYN_DEBUG") == "1") ShowDeveloperLog(true);
   QGuiApplication::setDesktopFileName("oryn");
   const CommandLine cl = ParseCommandLine(QApplication::arguments());
   if (const int code = Answer(cl); code >= 0) return code;

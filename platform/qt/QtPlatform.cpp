@@ -21,10 +21,15 @@
 #include <QThread>
 #include <QUrl>
 
+#include "ControlNames.h"
 #include "MapWidget.h"
 #include "QtFonts.h"
 
 Q_LOGGING_CATEGORY(lcCore, "oryn.core", QtWarningMsg)
+
+void ShowDeveloperLog(bool on) {
+  QLoggingCategory::setFilterRules(on ? "oryn.core.debug=true" : "");
+}
 
 namespace {
 
@@ -96,12 +101,19 @@ void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
   if (map_) map_->SetSurface(&surface_);
 }
 
-void QtPlatform::RegisterControl(const QString& name, QWidget* w) { controls_.insert(name, w); }
+void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
+  if (!ControlNames::IsKnown(name.toStdString()))
+    qCDebug(lcCore).noquote() << "registering control" << name << "that ControlNames.h lacks";
+  controls_.insert(name, w);
+}
 
 QWidget* QtPlatform::Control(std::string_view name) const {
   const auto it = controls_.constFind(Q(name));
   if (it == controls_.constEnd() || !*it) {
-    qCDebug(lcCore) << "no control named" << Q(name);
+    if (!ControlNames::IsKnown(name))
+      qCDebug(lcCore).noquote() << "unknown control name" << Q(name);
+    else
+      qCDebug(lcCore).noquote() << "no window has made control" << Q(name) << "yet";
     return nullptr;
   }
   return *it;

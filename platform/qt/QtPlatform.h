@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -20,6 +21,11 @@ class QScrollArea;
 class QSoundEffect;
 class QWidget;
 
+// Shows (or hides again) the developer log: the texts of MMES and the
+// platform's warnings about unknown control names, on standard error as
+// "oryn.core" debug messages. Off by default; ORYN_DEBUG=1 turns it on.
+void ShowDeveloperLog(bool on);
+
 class QtPlatform : public Platform {
  public:
   QtPlatform();
@@ -27,8 +33,11 @@ class QtPlatform : public Platform {
 
   // ---- Wiring, done by the windows ----
   void SetView(QScrollArea* view, MapWidget* map);
+  // Registers a control under its designer name, which ControlNames.h must
+  // list (an unlisted one is reported in the developer log).
   void RegisterControl(const QString& name, QWidget* w);
   QWidget* Control(std::string_view name) const;
+  QStringList RegisteredControls() const { return controls_.keys(); }
   void RegisterCursor(int number, const QCursor& cursor);
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
   // Called after the surface changed size, so the window can fit the view.

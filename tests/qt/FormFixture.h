@@ -1,19 +1,28 @@
 // Shared set-up of the window tests: a started main window with its timers
-// stopped (so nothing scrolls or redraws by itself), shown at a chosen size.
+// stopped (so nothing scrolls or redraws by itself), shown at a chosen size,
+// playing the game of a fixed seed instead of one seeded from the clock.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
+#include "CommandLine.h"
 #include "TForm1.h"
+
+// The seed of every window test's game.
+constexpr std::uint32_t kWindowTestSeed = 12345;
+// How long a window test waits for something the window system delivers; the
+// waits poll and return as soon as it holds.
+constexpr int kWaitMs = 10000;
 
 inline void UseDeterministicStyle() { QApplication::setStyle("Fusion"); }
 
 inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
   auto form = std::make_unique<TForm1>();
-  form->StartUp();
+  form->StartUp(StartOptions{kWindowTestSeed, {}});
   form->Timer1->stop();
   form->Timer2->stop();
   form->show();
@@ -27,5 +36,5 @@ inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
 // through the window system).
 inline bool ResizeForm(TForm1& form, int w, int h) {
   form.resize(w, h);
-  return QTest::qWaitFor([&] { return form.size() == QSize(w, h); }, 2000);
+  return QTest::qWaitFor([&] { return form.size() == QSize(w, h); }, kWaitMs);
 }

@@ -38,7 +38,7 @@ class TestDialogs : public QObject {
     MyGameStats.VP = 120;
     TurnNumber = 7;
     GameOver1();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, kWaitMs));
     QCOMPARE(d->windowTitle(), QString("Game Over"));
     QCOMPARE(d->size(), QSize(579, 325));
     QCOMPARE(d->minimumSize(), d->maximumSize());
@@ -73,7 +73,7 @@ class TestDialogs : public QObject {
     GameOver1();
     QTimer::singleShot(0, form->Form2->Button2,
                        [&] { QTest::mouseClick(form->Form2->Button2, Qt::LeftButton); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a quit that never came
+    QTimer::singleShot(kWaitMs, [] { QCoreApplication::exit(1); });  // a quit that never came
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
@@ -103,7 +103,7 @@ class TestDialogs : public QObject {
     QVERIFY(!OpenErrorBox());
     form->Timer1->start();
     const Cardinal tick = GblTick;
-    QVERIFY(QTest::qWaitFor([&] { return GblTick > tick; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return GblTick > tick; }, kWaitMs));
   }
 
   void optionsSettingsAreReadableFromTheStart() {

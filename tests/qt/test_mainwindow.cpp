@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <vector>
 
 #include "FormFixture.h"
 #include "HexMap.h"
@@ -30,6 +31,22 @@ class TestMainWindow : public QObject {
     QCOMPARE(form->TurnDisplay->text(), QString("Turn 1        Gold:10"));
     QVERIFY(form->PanProd->isHidden());
     QVERIFY(form->Timer1->interval() == 100 && form->Timer2->interval() == 15);
+  }
+
+  // The fixture's seed replaces the clock's: two start-ups play the same game.
+  void everyWindowTestPlaysTheSameGame() {
+    std::vector<int> games[2];  // terrain, then every unit's type and hex
+    for (std::vector<int>& game : games) {
+      auto form = StartedForm();
+      for (int x = 1; x <= XMAX; ++x)
+        for (int y = 1; y <= YMAX; ++y) game.push_back(MAP[x][y]);
+      for (int u = 1; u <= MaxUnit; ++u)
+        if (Troops[u].Active)
+          game.insert(game.end(),
+                      {Troops[u].UnitType.Value(), Troops[u].x.Value(), Troops[u].y.Value()});
+    }
+    QVERIFY(!games[0].empty());
+    QVERIFY(games[0] == games[1]);
   }
 
   void rightColumnKeepsItsDistanceToTheRightEdge_data() {
@@ -126,7 +143,7 @@ class TestMainWindow : public QObject {
     MapWidget map;
     map.resize(300, 200);
     map.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QVERIFY(QTest::qWaitForWindowExposed(&map, kWaitMs));
     QStringList seen;
     map.onPress = [&](MouseButton b, int x, int y) {
       seen << QString("press %1 %2,%3").arg(static_cast<int>(b)).arg(x).arg(y);

@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "ControlNames.h"
 #include "FormFixture.h"
+#include "Game.h"
 #include "Main.h"
 #include "MapWidget.h"
 #include "QtFonts.h"
@@ -40,12 +42,41 @@ class TestQtPlatform : public QObject {
   void initTestCase() {
     UseDeterministicStyle();
     form_ = StartedForm(1172, 900);
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWaitMs));
     p_ = &form_->Platform();
   }
   void cleanupTestCase() { form_.reset(); }
 
   void init() { p_->FillRect({0, 0, p_->SurfaceWidth(), p_->SurfaceHeight()}, 0x000000); }
+
+  // The developer log is silent until its switch is on; then it shows the
+  // texts of MMES and the names of controls that no window has.
+  void developerLogShowsWithItsSwitch() {
+    static QStringList seen;
+    seen.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+          if (QString(context.category) == "oryn.core") seen << m;
+        });
+    MMES("before");
+    p_->SetText("NoSuchPane", "x");
+    ShowDeveloperLog(true);
+    MMES("while on");
+    p_->SetText("NoSuchPane", "x");
+    p_->SetText("Memo1", "a known pane says nothing");
+    ShowDeveloperLog(false);
+    MMES("after");
+    qInstallMessageHandler(previous);
+    QCOMPARE(seen, QStringList({"while on", "unknown control name NoSuchPane"}));
+  }
+
+  void everyRegisteredControlIsListed() {
+    const QStringList names = p_->RegisteredControls();
+    for (const char* made : {"Form1", "Form2", "Form3", "Memo1", "PanProd", "OptMemo"})
+      QVERIFY2(names.contains(made), made);
+    for (const QString& n : names)
+      QVERIFY2(ControlNames::IsKnown(n.toStdString()), qPrintable(n + " is not listed"));
+  }
 
   void imageListsAreCutFromTheirStrips() {
     QCOMPARE(p_->LoadedPictures(ImageList::HexImages), 60);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ControlNames.h"
 #include "Main.h"
 #include "MiscFunctions.h"
+#include "Pictures.h"
 #include "UTroops.h"
 
 namespace {
@@ -23,6 +25,21 @@ const char* ListName(ImageList l) {
   return "?";
 }
 
+// How many pictures each image list holds.
+int PictureCount(ImageList l) {
+  switch (l) {
+    case ImageList::HexImages:
+      return HexPic::Count;
+    case ImageList::UnitImages:
+      return UnitPic::Count;
+    case ImageList::MyIcons:
+      return IconPic::Count;
+    case ImageList::AniFlames:
+      return FlamePic::Count;
+  }
+  return 0;
+}
+
 std::string Hex6(std::uint32_t c) {
   char b[8];
   std::snprintf(b, sizeof b, "%06X", c & 0xFFFFFF);
@@ -35,12 +52,23 @@ std::string RectText(const TRect& r) {
 }
 }  // namespace
 
+void TestPlatform::CheckControl(std::string_view control) const {
+  if (!ControlNames::IsKnown(control)) ADD_FAILURE() << "unknown control name '" << control << "'";
+}
+
+void TestPlatform::CheckPicture(ImageList list, int index) const {
+  if (index < 0 || index >= PictureCount(list))
+    ADD_FAILURE() << "picture " << index << " of " << ListName(list) << ", which holds "
+                  << PictureCount(list);
+}
+
 void TestPlatform::SizeSurface(int w, int h) {
   w_ = w;
   h_ = h;
 }
 
 void TestPlatform::DrawImage(ImageList list, int index, int x, int y) {
+  CheckPicture(list, index);
   draws.push_back(std::string("image ") + ListName(list) + " " + std::to_string(index) + " @" +
                   std::to_string(x) + "," + std::to_string(y));
 }
@@ -83,20 +111,48 @@ void TestPlatform::UpdateDisplay() {
 }
 
 void TestPlatform::SetText(std::string_view control, std::string_view text) {
+  CheckControl(control);
   texts[std::string(control)] = text;
 }
 
 std::string TestPlatform::GetText(std::string_view control) {
+  CheckControl(control);
   auto it = texts.find(std::string(control));
   return it == texts.end() ? std::string() : it->second;
 }
 
+void TestPlatform::SetVisible(std::string_view control, bool v) {
+  CheckControl(control);
+  visible[std::string(control)] = v;
+}
+
+void TestPlatform::SetEnabled(std::string_view control, bool e) {
+  CheckControl(control);
+  enabled[std::string(control)] = e;
+}
+
+void TestPlatform::BringToFront(std::string_view control) { CheckControl(control); }
+
+// -1 takes the icon off.
+void TestPlatform::SetButtonIcon(std::string_view control, int icon) {
+  CheckControl(control);
+  if (icon != -1) CheckPicture(ImageList::MyIcons, icon);
+  icons[std::string(control)] = icon;
+}
+
+void TestPlatform::ShowWindow(std::string_view w) {
+  CheckControl(w);
+  shownWindows.emplace_back(w);
+}
+
 bool TestPlatform::IsChecked(std::string_view control) {
+  CheckControl(control);
   auto it = checked.find(std::string(control));
   return it != checked.end() && it->second;
 }
 
 int TestPlatform::TrackBarPosition(std::string_view control) {
+  CheckControl(control);
   auto it = trackBars.find(std::string(control));
   return it == trackBars.end() ? 0 : it->second;
 }

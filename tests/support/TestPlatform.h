@@ -67,15 +67,13 @@ class TestPlatform : public Platform {
   void UpdateDisplay() override;
   void SetText(std::string_view control, std::string_view text) override;
   std::string GetText(std::string_view control) override;
-  void SetVisible(std::string_view control, bool v) override { visible[std::string(control)] = v; }
-  void SetEnabled(std::string_view control, bool e) override { enabled[std::string(control)] = e; }
-  void BringToFront(std::string_view) override {}
+  void SetVisible(std::string_view control, bool v) override;
+  void SetEnabled(std::string_view control, bool e) override;
+  void BringToFront(std::string_view control) override;
   bool IsChecked(std::string_view control) override;
   int TrackBarPosition(std::string_view control) override;
-  void SetButtonIcon(std::string_view control, int icon) override {
-    icons[std::string(control)] = icon;
-  }
-  void ShowWindow(std::string_view w) override { shownWindows.emplace_back(w); }
+  void SetButtonIcon(std::string_view control, int icon) override;
+  void ShowWindow(std::string_view w) override;
   int ScrollH() override { return scrollH; }
   int ScrollV() override { return scrollV; }
   void SetScrollH(int pos) override;
@@ -102,6 +100,11 @@ class TestPlatform : public Platform {
   std::string fontName() const { return fontName_; }
 
  private:
+  // A name or picture the windows and image lists do not have fails the
+  // running test (the call is still recorded).
+  void CheckControl(std::string_view control) const;
+  void CheckPicture(ImageList list, int index) const;
+
   int w_ = 0, h_ = 0;
   std::string fontName_ = "(default)";
   int fontSize_ = 8;
