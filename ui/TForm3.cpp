@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <string>
 
+#include "ControlNames.h"
 #include "Guard.h"
 #include "Options.h"
 #include "QtFonts.h"
@@ -114,11 +115,16 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   setTabOrder(OptMemo, CBHexNums);
   setTabOrder(CBHexNums, CBHexLines);
 
+  // Every control as "Form3.Name"; by its bare name too where no other window
+  // has one of that name (the Buttons and Labels repeat on the other windows).
   plat.RegisterControl("Form3", this);
   for (QWidget* w :
        std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, CBSound, CBHexNums,
-                                       CBHexLines, Label1, Label2, TBDisplaySpeed, OptMemo})
-    plat.RegisterControl(w->objectName(), w);
+                                       CBHexLines, Label1, Label2, TBDisplaySpeed, OptMemo}) {
+    plat.RegisterControl("Form3." + w->objectName(), w);
+    if (ControlNames::IsKnown(w->objectName().toStdString()))
+      plat.RegisterControl(w->objectName(), w);
+  }
 
   // FormCreate: the statistics of the game the main window has just started.
   Guarded([&plat] { plat.SetText("OptMemo", Options::StatisticsText()); });

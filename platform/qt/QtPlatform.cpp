@@ -104,6 +104,8 @@ void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
 void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
   if (!ControlNames::IsKnown(name.toStdString()))
     qCDebug(lcCore).noquote() << "registering control" << name << "that ControlNames.h lacks";
+  if (const auto it = controls_.constFind(name); it != controls_.constEnd() && *it && *it != w)
+    qCDebug(lcCore).noquote() << "control name" << name << "registered for a second control";
   controls_.insert(name, w);
 }
 
