@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The part of the spell run inside the X server. The program (ORYN_E2E_DUMP=spell)
 # brings the hero into view and names, in window pixels, the hero, a free hex
-# in the rain's reach and the four spell buttons.
+# in the rain's reach and the four spell buttons. Every wait polls with a
+# deadline for what the step must show.
 set -euo pipefail
 bin=$1
 work=$2
 cd "$work"
+touch "$work/started"  # tells spell.sh that the X server came up
+. "$(dirname "$0")/lib.sh"
+
 ORYN_E2E_DUMP=spell "$bin" --seed "${ORYN_E2E_SEED:-7}" >"$work/oryn.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Oryn V1\.0$" | head -n1)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Oryn V1\.0$" | head -n1 || true)
 [ -n "$wid" ] || { echo "FAIL: no window titled Oryn V1.0"; exit 1; }
-for _ in $(seq 100); do  # up to 10 s for the program to name its scene
-  grep -q '^ORYN_E2E button 4 ' "$work/oryn.log" && break
-  sleep 0.1
-done
+wait_for 30 grep -q '^ORYN_E2E button 4 ' "$work/oryn.log" || true
 at() { grep -m1 "^ORYN_E2E $1" "$work/oryn.log" | awk '{print $(NF-1), $NF}'; }
 read -r hx hy <<<"$(at hero)"
 read -r tx ty <<<"$(at target)"
@@ -26,21 +27,29 @@ if [ -z "${hx:-}" ] || [ -z "${tx:-}" ] || [ -z "${dx:-}" ]; then
   exit 1
 fi
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-# Orange pixels (the flames) in the target's hex, and colours in a button's place.
+# Orange pixels (the flames) in the target's hex, colours in a button's place
+# and red pixels in the frame around a button.
 flames() { convert "$1" -crop "72x72+$((tx - 36))+$((ty - 30))" +repage -fuzz 20% \
   -fill white -opaque '#ff8000' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
 colours() { convert "$1" -crop "60x60+$((dx - 30))+$((dy - 30))" +repage -format %k info:; }
+red_frame() { convert "$1" -crop "70x72+$((rx - 35))+$((ry - 36))" +repage -fuzz 15% \
+  -fill white -opaque '#ff0000' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
+shot() { import -window root "$work/$1.png"; }
 
 click "$hx" "$hy"
-sleep 0.7
+# The hero is selected: the spell panel shows Summon Demon.
+panel_shown() { shot selected && [ "$(colours "$work/selected.png")" -ge 100 ]; }
+wait_for 10 panel_shown || { echo "FAIL: selecting the hero shows no spell panel"; exit 1; }
 click "$rx" "$ry"  # Rain of Fire
-sleep 0.5
-import -window root "$work/armed.png"
+armed() { shot armed && [ "$(red_frame "$work/armed.png")" -ge 40 ]; }
+wait_for 10 armed || { echo "FAIL: Rain of Fire is not marked armed"; exit 1; }
 click "$tx" "$ty"
-sleep 0.5
-import -window root "$work/during.png"
-sleep 2.5
-import -window root "$work/after.png"
+during() { shot during && [ "$(flames "$work/during.png")" -ge 300 ]; }
+wait_for 10 during || true
+# After the animation: no flames, and 4 mana less the rain's 2 no longer
+# offers Summon Demon (cost 4).
+after() { shot after && [ "$(flames "$work/after.png")" -le 50 ] && [ "$(colours "$work/after.png")" -le 5 ]; }
+wait_for 20 after || true
 
 echo "flames in the target hex: $(flames "$work/armed.png") armed, $(flames "$work/during.png") during, $(flames "$work/after.png") after"
 echo "colours where Summon Demon is: $(colours "$work/armed.png") armed, $(colours "$work/after.png") after"
@@ -49,7 +58,6 @@ if [ "$(flames "$work/armed.png")" -gt 50 ] || [ "$(flames "$work/during.png")" 
   echo "FAIL: no flames drawn on the target during the animation only"
   exit 1
 fi
-# 4 mana less the rain's 2: the panel no longer offers Summon Demon (cost 4).
 if [ "$(colours "$work/armed.png")" -lt 100 ] || [ "$(colours "$work/after.png")" -gt 5 ]; then
   echo "FAIL: the spell panel does not follow the mana left"
   exit 1
