@@ -44,16 +44,25 @@ click "$rx" "$ry"  # Rain of Fire
 armed() { shot armed && [ "$(red_frame "$work/armed.png")" -ge 40 ]; }
 wait_for 10 armed || { echo "FAIL: Rain of Fire is not marked armed"; exit 1; }
 click "$tx" "$ty"
-during() { shot during && [ "$(flames "$work/during.png")" -ge 300 ]; }
+# The flames show for about a second: grab only the target's hex, to look often.
+most=0
+during() {
+  import -window root -crop "72x72+$((tx - 36))+$((ty - 30))" +repage "$work/during.png"
+  local n
+  n=$(convert "$work/during.png" -fuzz 20% -fill white -opaque '#ff8000' -fill black +opaque white \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [ "$n" -le "$most" ] || most=$n
+  [ "$most" -ge 100 ]
+}
 wait_for 10 during || true
 # After the animation: no flames, and 4 mana less the rain's 2 no longer
 # offers Summon Demon (cost 4).
 after() { shot after && [ "$(flames "$work/after.png")" -le 50 ] && [ "$(colours "$work/after.png")" -le 5 ]; }
 wait_for 20 after || true
 
-echo "flames in the target hex: $(flames "$work/armed.png") armed, $(flames "$work/during.png") during, $(flames "$work/after.png") after"
+echo "flames in the target hex: $(flames "$work/armed.png") armed, $most during, $(flames "$work/after.png") after"
 echo "colours where Summon Demon is: $(colours "$work/armed.png") armed, $(colours "$work/after.png") after"
-if [ "$(flames "$work/armed.png")" -gt 50 ] || [ "$(flames "$work/during.png")" -lt 300 ] ||
+if [ "$(flames "$work/armed.png")" -gt 50 ] || [ "$most" -lt 100 ] ||
   [ "$(flames "$work/after.png")" -gt 50 ]; then
   echo "FAIL: no flames drawn on the target during the animation only"
   exit 1
