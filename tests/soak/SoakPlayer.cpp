@@ -330,6 +330,12 @@ void Player::Play() {
         res_.ending = MyGameStats.GameOverReason;
         res_.endTurn = TurnNumber;
       }
+      if (opt_.newGameAfterLoss) {
+        ++res_.gamesLost;
+        res_.losses.push_back(std::to_string(TurnNumber) + ": " + MyGameStats.GameOverReason);
+        Run("New Game", GameOverNewGame);
+        continue;
+      }
       if (opt_.turnsAfterGameOver >= 0 && afterEnd++ >= opt_.turnsAfterGameOver) break;
     }
     if (Shown("PanProd")) ProductionPhase();

@@ -15,6 +15,9 @@ struct SoakOptions {
   // giving orders and ending turns up to the turn limit (-1), or for this many
   // End Turns after the game's end.
   int turnsAfterGameOver = -1;
+  // Instead: press the dialog's New Game at once and play on in a fresh game,
+  // so the turn limit is spent in live games.
+  bool newGameAfterLoss = false;
   // Percent chance that a pump of the event queue runs one of the player's
   // presses or a timer tick, as a busy window would.
   int pumpPressPercent = 3;
@@ -25,8 +28,10 @@ struct SoakResult {
   int turnsPlayed = 0;  // End Turns completed
   int finalTurn = 0;    // TurnNumber at the end
   int endTurn = 0;      // TurnNumber when the game was lost, 0 if it was not
-  std::string ending;   // the game-over reason, or "turn limit"
-  int handlers = 0;     // handler calls, top level and inside pumps
+  std::string ending;   // the first game-over reason, or "turn limit"
+  int gamesLost = 0;    // with newGameAfterLoss: games lost, one reason each below
+  std::vector<std::string> losses;
+  int handlers = 0;  // handler calls, top level and inside pumps
   int pumpedHandlers = 0;
   int moves = 0, attacks = 0, unitsBought = 0, productionPhases = 0;
   int invariantBreaks = 0;

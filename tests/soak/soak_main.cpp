@@ -13,7 +13,10 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: soak [--seeds N] [--first-seed S] [--turns T] [--pump-percent P]\n"
-               "  plays N games (seeds S..S+N-1) of at most T turns each\n");
+               "            [--new-games]\n"
+               "  plays N games (seeds S..S+N-1) of at most T turns each; a lost game is\n"
+               "  played on behind the game-over dialog, or with --new-games replaced by a\n"
+               "  new game from the dialog\n");
 }
 
 }  // namespace
@@ -21,6 +24,7 @@ void Usage() {
 int main(int argc, char** argv) {
   int seeds = 20, turns = 1000, pumpPercent = 3;
   unsigned firstSeed = 1;
+  bool newGames = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--seeds") && hasValue) {
@@ -29,6 +33,8 @@ int main(int argc, char** argv) {
       firstSeed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     } else if (!std::strcmp(argv[i], "--turns") && hasValue) {
       turns = std::atoi(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--new-games")) {
+      newGames = true;
     } else if (!std::strcmp(argv[i], "--pump-percent") && hasValue) {
       pumpPercent = std::atoi(argv[++i]);
     } else {
@@ -45,12 +51,18 @@ int main(int argc, char** argv) {
     o.seed = firstSeed + static_cast<unsigned>(n);
     o.maxTurns = turns;
     o.pumpPressPercent = pumpPercent;
+    o.newGameAfterLoss = newGames;
     const SoakResult r = PlaySoakGame(o);
     std::printf("%-6u %6d %6d %8d %7d %6d %6d %7ld %7ld %7ld %7ld  %d: %s\n", r.seed, r.turnsPlayed,
                 r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks, r.rangeErrors,
                 r.rssAt100Kb, r.peakAt100Kb, r.rssEndKb, r.peakEndKb, r.endTurn, r.ending.c_str());
     std::printf("       moves %d, attacks %d, production phases %d, units bought %d\n", r.moves,
                 r.attacks, r.productionPhases, r.unitsBought);
+    if (newGames) {
+      std::printf("       %d games lost, at turn:", r.gamesLost);
+      for (const std::string& l : r.losses) std::printf(" [%s]", l.c_str());
+      std::printf("\n");
+    }
     for (const std::string& f : r.faults) std::printf("       FAULT %s\n", f.c_str());
     std::fflush(stdout);
     breaks += r.invariantBreaks;
