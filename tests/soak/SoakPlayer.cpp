@@ -76,6 +76,8 @@ class Player {
 
   // ---- Choosing orders -----------------------------------------------------
   void PlayerTurn();
+  void CastOrder();
+  int ShownSpellButton();
   void OneOrder();
   void ProductionPhase();
   void EndTurn();
@@ -203,6 +205,13 @@ void Player::OneOrder() {
     if (u) DoubleClick(Troops[u].x, Troops[u].y);
     return;
   }
+  if (roll < 30) return CastOrder();
+  if (Phase == CAST) {  // a spell armed by a press inside a pump: cast it or drop it
+    if (Chance(50)) return CastOrder();
+    if (const int n = ShownSpellButton())
+      Run("BtnSpell" + std::to_string(n), [n] { BtnSpellClick(n); });
+    return;
+  }
   // Select a unit that can still move (a press on it), unless one is selected.
   if (Uselected < 1 || !Troops[Uselected].Active || Troops[Uselected].MoveLeft == 0) {
     const int u = RandomMovableUnit();
@@ -237,6 +246,35 @@ void Player::OneOrder() {
     return;
   }
   Press(MouseButton::Left, me.x, me.y, "deselect");
+}
+
+// A spell button the player can see and press now, or 0.
+int Player::ShownSpellButton() {
+  if (!Shown("PanSpell") || Shown("PanProd")) return 0;
+  std::vector<int> shown;
+  for (int n = 1; n <= 4; ++n)
+    if (Shown(SpellButton(n).c_str()) && Enabled(SpellButton(n).c_str())) shown.push_back(n);
+  return shown.empty() ? 0 : shown[Pick(static_cast<int>(shown.size()))];
+}
+
+// The hero's spells: select the hero, arm a shown spell, then press on a hex
+// near the hero (in range or not) to cast it, or press the button again.
+void Player::CastOrder() {
+  const int hero = MyHero.UN;
+  if (hero < 1 || !Troops[hero].Active) return;
+  if (Uselected != hero) {
+    Press(MouseButton::Left, Troops[hero].x, Troops[hero].y, "select hero");
+    return;
+  }
+  if (Phase != CAST) {
+    if (const int n = ShownSpellButton())
+      Run("BtnSpell" + std::to_string(n), [n] { BtnSpellClick(n); });
+    return;
+  }
+  const int x = std::clamp(Troops[hero].x + Pick(9) - 4, 1, static_cast<int>(XMAX));
+  const int y = std::clamp(Troops[hero].y + Pick(9) - 4, 1, static_cast<int>(YMAX));
+  ++res_.casts;
+  Press(MouseButton::Left, x, y, "cast");
 }
 
 void Player::PlayerTurn() {
@@ -302,8 +340,11 @@ void Player::OnPump() {
     Run("Timer2 in pump", Timer2Timer);
   } else if (roll < 80) {
     if (TurnButtonUsable("BtnEndTurn")) Run("BtnEndTurn in pump", BtnEndTurnClick);
-  } else if (roll < 90) {
+  } else if (roll < 85) {
     if (TurnButtonUsable("BtnNextUnit")) Run("BtnNextUnit in pump", BtnNextUnitClick);
+  } else if (roll < 90) {
+    if (const int n = ShownSpellButton())
+      Run("BtnSpell" + std::to_string(n) + " in pump", [n] { BtnSpellClick(n); });
   } else if (GameOverShown() && NEW_TURN_IN_PROGRESS) {
     // The dialog's New Game is greyed out while End Turn's cycle runs; the
     // core must refuse it all the same (the turn check in EndTurn sees it).

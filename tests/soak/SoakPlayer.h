@@ -1,6 +1,6 @@
 // A headless player that plays whole games through the handlers a person
-// uses (presses on the map, the unit buttons, End Turn, the production
-// panel), picking among the orders open to a player with its own seeded
+// uses (presses on the map, the unit buttons, the spell buttons, End Turn,
+// the production panel), picking among the orders open to a player with its own seeded
 // generator, and checks the game's invariants after every handler.
 #pragma once
 
@@ -33,7 +33,7 @@ struct SoakResult {
   std::vector<std::string> losses;
   int handlers = 0;  // handler calls, top level and inside pumps
   int pumpedHandlers = 0;
-  int moves = 0, attacks = 0, unitsBought = 0, productionPhases = 0;
+  int moves = 0, attacks = 0, casts = 0, unitsBought = 0, productionPhases = 0;
   int invariantBreaks = 0;
   int rangeErrors = 0;              // failed run-time checks (RangeError)
   int otherErrors = 0;              // any other exception out of a handler

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     std::printf("%-6u %6d %6d %8d %7d %6d %6d %7ld %7ld %7ld %7ld  %d: %s\n", r.seed, r.turnsPlayed,
                 r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks, r.rangeErrors,
                 r.rssAt100Kb, r.peakAt100Kb, r.rssEndKb, r.peakEndKb, r.endTurn, r.ending.c_str());
-    std::printf("       moves %d, attacks %d, production phases %d, units bought %d\n", r.moves,
-                r.attacks, r.productionPhases, r.unitsBought);
+    std::printf("       moves %d, attacks %d, casts %d, production phases %d, units bought %d\n",
+                r.moves, r.attacks, r.casts, r.productionPhases, r.unitsBought);
     if (newGames) {
       std::printf("       %d games lost, at turn:", r.gamesLost);
       for (const std::string& l : r.losses) std::printf(" [%s]", l.c_str());

@@ -6,7 +6,7 @@
 #include "SoakPlayer.h"
 
 TEST(Soak, ShortGamesPlayCleanly) {
-  int moves = 0, attacks = 0, bought = 0, phases = 0, pumped = 0;
+  int moves = 0, attacks = 0, casts = 0, bought = 0, phases = 0, pumped = 0;
   for (const unsigned seed : {11u, 22u, 33u}) {
     SoakOptions o;
     o.seed = seed;
@@ -18,13 +18,14 @@ TEST(Soak, ShortGamesPlayCleanly) {
     EXPECT_EQ(r.rangeErrors, 0);
     EXPECT_EQ(r.otherErrors, 0);
     EXPECT_GE(r.turnsPlayed, 1);
-    moves += r.moves, attacks += r.attacks, bought += r.unitsBought;
+    moves += r.moves, attacks += r.attacks, casts += r.casts, bought += r.unitsBought;
     phases += r.productionPhases, pumped += r.pumpedHandlers;
   }
   // The games reached what they soak: moves, attacks, production and
   // presses inside the game's event pumps.
   EXPECT_GT(moves, 0);
   EXPECT_GT(attacks, 0);
+  EXPECT_GT(casts, 0);
   EXPECT_GT(phases, 0);
   EXPECT_GT(bought, 0);
   EXPECT_GT(pumped, 0);
