@@ -262,15 +262,13 @@ int Player::ShownSpellButton() {
 void Player::CastOrder() {
   const int hero = MyHero.UN;
   if (hero < 1 || !Troops[hero].Active) return;
-  if (Uselected != hero) {
-    Press(MouseButton::Left, Troops[hero].x, Troops[hero].y, "select hero");
-    return;
-  }
+  if (Uselected != hero) Press(MouseButton::Left, Troops[hero].x, Troops[hero].y, "select hero");
   if (Phase != CAST) {
-    if (const int n = ShownSpellButton())
-      Run("BtnSpell" + std::to_string(n), [n] { BtnSpellClick(n); });
-    return;
+    const int n = ShownSpellButton();
+    if (n == 0 || Uselected != hero) return;
+    Run("BtnSpell" + std::to_string(n), [n] { BtnSpellClick(n); });
   }
+  if (Phase != CAST || !Troops[hero].Active) return;
   const int x = std::clamp(Troops[hero].x + Pick(9) - 4, 1, static_cast<int>(XMAX));
   const int y = std::clamp(Troops[hero].y + Pick(9) - 4, 1, static_cast<int>(YMAX));
   ++res_.casts;
