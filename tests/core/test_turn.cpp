@@ -391,6 +391,7 @@ TEST_F(TurnCycle, GameOverButtonsWaitUntilTheCycleHasReturned) {
   };
   NewTurn();
   plat.onProcessEvents = nullptr;
+  ScriptedRolls.clear();  // the new game below draws freely
   EXPECT_GT(pressed, 0);
   EXPECT_EQ(TurnNumber, 2);
   EXPECT_TRUE(MyGameStats.GameOver);
