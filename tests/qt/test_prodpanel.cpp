@@ -167,8 +167,7 @@ class TestProdPanel : public QObject {
   }
 
   // The panel lies inside the window, at its distance to the right edge, and
-  // in front of every control of the column (the spell panel, wider by ten
-  // pixels, shows a strip at the right).
+  // in front of every control of the column.
   void panelCoversTheRightColumnAtEveryWidth_data() {
     QTest::addColumn<int>("width");
     QTest::newRow("smallest") << 800;
@@ -187,7 +186,7 @@ class TestProdPanel : public QObject {
          {static_cast<QWidget*>(form->UnitInfo), static_cast<QWidget*>(form->Memo1),
           static_cast<QWidget*>(form->PanSpell), static_cast<QWidget*>(form->BtnPrevUnit),
           static_cast<QWidget*>(form->BtnEndTurn), static_cast<QWidget*>(form->BtnNextUnit)}) {
-      const QRect g = w->geometry() & QRect(0, 0, p.right() + 1, form->height());
+      const QRect g = w->geometry();
       QVERIFY2(p.contains(g), qPrintable(w->objectName()));
       for (const QPoint& at : {g.topLeft(), g.center(), g.bottomRight()}) {
         const QWidget* top = form->childAt(at);
