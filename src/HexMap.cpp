@@ -62,9 +62,7 @@ int UnitRange(int Uselected, int u) {
   return Range(a.x, a.y, b.x, b.y);
 }
 
-TPoint HexOrigin(int x, int y) {
-  return {(x - 1) * XSCALE, (y - 1) * YSCALE + (x % 2 == 0 ? HalfRowDrop : 0)};
-}
+TPoint HexOrigin(int x, int y) { return {HexOriginX(x), HexOriginY(x, y)}; }
 
 namespace {
 
@@ -219,17 +217,10 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clBarPlayer = 0x00FF00;
 constexpr TColor clBarUndead = 0x0000FF;
 
-// The hit-point bar: a kBarWidth x kBarHeight frame at the foot of the hex,
-// below the unit's picture.
-constexpr int kBarLeft = 18;
-constexpr int kBarTop = 65;
-constexpr int kBarWidth = 37;
-constexpr int kBarHeight = 5;
-
 // The black frame, then the bar over it, each outlined in black.
 void DrawHpBar(const TPoint& o, const TTroop& t) {
-  const int left = o.x + kBarLeft, top = o.y + kBarTop, bottom = top + kBarHeight;
-  const TRect frame{left, top, left + kBarWidth, bottom};
+  const int left = o.x + HpBarLeft, top = o.y + HpBarTop, bottom = top + HpBarHeight;
+  const TRect frame{left, top, left + HpBarFull, bottom};
   Plat().FillRect(frame, clBlack);
   Plat().FrameRect(frame, clBlack);
   const int w = HpBarWidth(t.Hp, t.MaxHp);
@@ -252,18 +243,7 @@ int HexTerrainImage(int x, int y) {
 
 }  // namespace
 
-int HpBarWidth(int Hp, int MaxHp) {
-  if (MaxHp <= 0) return 0;
-  const float w = static_cast<float>(Hp) / static_cast<float>(MaxHp) * float{kBarWidth};
-  return static_cast<int>(std::nearbyint(w));  // default rounding: halves to even
-}
-
-// The last column's and the last row's cells, and a margin of kMapMargin.
-TPoint MapSurfaceSize() {
-  constexpr int kMapMargin = 5;
-  return {(XMAX - 1) * XSCALE + HexCell + kMapMargin,
-          (YMAX - 1) * YSCALE + HalfRowDrop + HexCell + kMapMargin};
-}
+TPoint MapSurfaceSize() { return {MapPictureWidth(XMAX), MapPictureHeight(YMAX)}; }
 
 void ClearMap() {
   Plat().FillRect({0, 0, Plat().SurfaceWidth(), Plat().SurfaceHeight()}, clMapBackground);

@@ -9,11 +9,6 @@
 #include "Platform.h"
 
 // ---- Geometry --------------------------------------------------------------
-// A hex's picture fills a HexCell x HexCell square. Columns step XSCALE to the
-// right and rows YSCALE down; even columns sit HalfRowDrop lower than odd ones.
-constexpr int HexCell = 72;
-constexpr int HalfRowDrop = 36;
-
 bool ValidHex(int x, int y);
 bool ValidHex(const THexNum& hex);
 THexNum XYtoHexNum(int x, int y);
@@ -67,8 +62,6 @@ int ImageForBuilding(int x, int y);
 // The standing (Active) building on a hex, or 0; a ruin does not count. See
 // BuildingInHex (UTroops.h), which counts ruins too.
 int BuildNumInHex(const THexNum& Hexnum);
-// Width in pixels of a unit's hit-point bar: Hp / MaxHp of 37, rounded half to even.
-int HpBarWidth(int Hp, int MaxHp);
 // Size of the map picture for the current XMAX and YMAX.
 TPoint MapSurfaceSize();
 

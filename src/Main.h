@@ -8,14 +8,13 @@
 #include <string>
 
 #include "Checked.h"
+#include "HexGeometry.h"
 
 using Integer = std::int32_t;
 using Cardinal = std::uint32_t;
 using TColor = std::uint32_t;  // 24-bit colour written $BBGGRR
 
 // ---- Named constants -------------------------------------------------------
-constexpr int XSCALE = 56;           // pixel step from one hex column to the next
-constexpr int YSCALE = 73;           // pixel step from one hex row to the next
 constexpr int MAXPATHS = 400;        // highest index of PATH and HexNodes
 constexpr int MAXTARGETS = 100;      // highest index of Targets
 constexpr int MOVE = 1;              // Phase: select, move, attack

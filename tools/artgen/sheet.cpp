@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "HexGeometry.h"
 #include "Pictures.h"
 #include "art.h"
 
@@ -34,16 +35,14 @@ struct Section {
   QColor backdrop;
 };
 
-// Pixel origin of hex (x, y), counted from 1.
-QPoint hexOrigin(int x, int y) {
-  return QPoint((x - 1) * 56, (y - 1) * 73 + (x % 2 == 0 ? 36 : 0));
-}
+// Pixel origin of hex (x, y), counted from 1, as the game places it.
+QPoint hexOrigin(int x, int y) { return QPoint(HexOriginX(x), HexOriginY(x, y)); }
 
 void hitPointBar(QPainter& p, QPoint o, int hp, int maxHp, bool player) {
-  const int width = int(std::nearbyint(float(hp) / float(maxHp) * 37.0f));  // halves to even
-  p.fillRect(QRect(o.x() + 18, o.y() + 65, 37, 5), Qt::black);
+  const int width = HpBarWidth(hp, maxHp);
+  p.fillRect(QRect(o.x() + HpBarLeft, o.y() + HpBarTop, HpBarFull, HpBarHeight), Qt::black);
   if (width <= 0) return;
-  const QRect bar(o.x() + 18, o.y() + 65, width, 5);
+  const QRect bar(o.x() + HpBarLeft, o.y() + HpBarTop, width, HpBarHeight);
   p.fillRect(bar, Qt::black);
   if (width > 2)
     p.fillRect(bar.adjusted(1, 1, -1, -1), player ? QColor(0, 255, 0) : QColor(255, 0, 0));
@@ -116,7 +115,7 @@ bool writeSampleMap(const QString& assetsDir, const QString& outPng) {
       ".H..FC..WWW...?.", "HH..F..v..WW..S.", "....c....r...SS.", "..WW..HH...WW...",
   };
   const int cols = 16, nrows = 8;
-  QImage map((cols + 1) * 56 - 35, nrows * 73 + 40, QImage::Format_RGB32);
+  QImage map(MapPictureWidth(cols), MapPictureHeight(nrows), QImage::Format_RGB32);
   map.fill(kMapBackground);
   QPainter p(&map);
   auto pictureFor = [](char c, int x, int y) {
