@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, ImageListTest,
                                            ListCase{"MyCursor.png", 32, 32, 1},
                                            ListCase{"icon64.png", 64, 64, 1},
                                            ListCase{"icon48.png", 48, 48, 1}),
-                         [](const auto& info) {
-                           std::string n = info.param.file;
+                         [](const auto& p) {
+                           std::string n = p.param.file;
                            n.erase(n.find('.'));
                            return n;
                          });
@@ -162,7 +162,7 @@ TEST_F(HexImagesTest, MarkersLookAsTheirMeaningSays) {
 
 // Units, icons and animation frames ----------------------------------------
 
-TEST(UnitImagesTest, NinePicturesLeavingTheHitPointRowsFree) {
+TEST(UnitImagesTest, NinePicturesInsideTheHexagonLeavingTheHitPointRowsFree) {
   const QImage strip = loadImage("UnitImages.png");
   EXPECT_TRUE(fullyTransparent(cell(strip, 0, 72, 72)));
   std::set<QByteArray> distinct;
@@ -171,6 +171,11 @@ TEST(UnitImagesTest, NinePicturesLeavingTheHitPointRowsFree) {
     EXPECT_GT(countIf(img, [](int, int, QRgb p) { return qAlpha(p) > 128; }), 300) << "unit " << i;
     EXPECT_EQ(countIf(img, [](int, int y, QRgb p) { return y >= 64 && qAlpha(p) != 0; }), 0)
         << "unit " << i;
+    // Moving a unit redraws its old hex from the hexagon only: any pixel of
+    // the picture outside it would stay behind on the map.
+    EXPECT_EQ(countIf(img, [](int x, int y, QRgb p) { return !inHexagon(x, y) && qAlpha(p) != 0; }),
+              0)
+        << "unit " << i << " reaches outside the hexagon";
     distinct.insert(
         QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes())));
   }
@@ -398,6 +403,6 @@ INSTANTIATE_TEST_SUITE_P(AllSounds, SoundTest,
                                            "popcentredam", "production", "shadowbolt", "shrinedam",
                                            "summondemon", "swords", "tada", "teleport", "workers",
                                            "zombie", "zombieinpain"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace

@@ -2,7 +2,8 @@
 // raised sword, bow, horse and lance, wings, staff and cape, hammer, reaching
 // arms, bare bones) so it reads at map size. The player's side wears blue and
 // steel and faces right; the undead are bone and grey-green and face left.
-// Rows 64..71 stay empty for the hit-point bar.
+// Every picture stays inside the hexagon; rows 64..71 stay empty for the
+// hit-point bar.
 #include <cmath>
 
 #include "Pictures.h"
@@ -199,8 +200,8 @@ void swordmen(QPainter& p) {
   const QPointF head(32, 16), waist(32, 39);
   // Sword raised behind the head, ready to strike.
   limb(p, {QPointF(27, 24), QPointF(21, 20), QPointF(19, 14)}, 3.6, kBlue);
-  limb(p, {QPointF(17.5, 12), QPointF(8, 2)}, 2.8, QColor(214, 222, 232));
-  stroke(p, QPointF(15, 15.5), QPointF(21.5, 10), 2.2, kGold);  // cross-guard
+  limb(p, {QPointF(18.5, 11.5), QPointF(24.5, 2)}, 2.8, QColor(214, 222, 232));
+  stroke(p, QPointF(15.8, 11), QPointF(21.6, 14.6), 2.2, kGold);  // cross-guard
   ball(p, QPointF(19, 14), 2.0, kSkin);
   limb(p, {QPointF(29, 41), QPointF(25, 50), QPointF(23, 59)}, 4.6, kHose);
   limb(p, {QPointF(35, 41), QPointF(39, 50), QPointF(41, 59)}, 4.6, kHose);
@@ -268,8 +269,8 @@ void archers(QPainter& p) {
   p.drawLine(QPointF(48, 5), QPointF(31, 25));
   p.drawLine(QPointF(31, 25), QPointF(48, 47));
   p.restore();
-  limb(p, {QPointF(31, 25), QPointF(63, 25)}, 1.2, QColor(190, 160, 110));
-  shape(p, poly({QPointF(66, 25), QPointF(62, 23), QPointF(62, 27)}), kSteel);
+  limb(p, {QPointF(31, 25), QPointF(59, 25)}, 1.2, QColor(190, 160, 110));
+  shape(p, poly({QPointF(62, 25), QPointF(58, 23), QPointF(58, 27)}), kSteel);
   limb(p, {QPointF(26, 24), QPointF(29, 29), QPointF(31, 25)}, 3.4, kBlue);  // drawing arm
   ball(p, QPointF(31, 25), 1.9, kSkin);
   limb(p, {QPointF(31, 24), QPointF(42, 25), QPointF(54, 25.5)}, 3.4, kBlue);  // bow arm
@@ -323,15 +324,15 @@ void cavalry(QPainter& p) {
   limb(p, {QPointF(35, 47.5), QPointF(39, 47.5)}, 2.6, kBoots);
   shape(p, torso(QPointF(33, 18), QPointF(33, 34), 6, 5), kSteel, 1.4, 0.6);
   helm(p, QPointF(33, 12), 4.6, QColor(214, 176, 70));
-  // Couched lance with a pennant, pointing forward and up.
-  limb(p, {QPointF(16, 38), QPointF(70, 6)}, 2.2, kWood);
-  shape(p, poly({QPointF(70, 6), QPointF(64, 7.5), QPointF(66.5, 10.8)}), kSteel);
+  // Lance with a pennant, raised forward and up.
+  limb(p, {QPointF(20, 42), QPointF(46, 3)}, 2.2, kWood);
+  shape(p, poly({QPointF(46, 3), QPointF(44.2, 9), QPointF(41.2, 7)}), kSteel);
   shape(p,
-        poly({QPointF(60, 12), QPointF(52, 11), QPointF(56, 15.5), QPointF(52, 19),
-              QPointF(56, 18.2)}),
+        poly({QPointF(41.6, 9.7), QPointF(33.6, 9), QPointF(37, 12.4), QPointF(33.6, 15.6),
+              QPointF(38.8, 13.8)}),
         kBlue);
-  limb(p, {QPointF(31, 20), QPointF(33, 27), QPointF(38, 28)}, 3.4, kSteel);
-  ball(p, QPointF(38, 28), 1.9, kSkin);
+  limb(p, {QPointF(33, 20), QPointF(31.5, 26), QPointF(28.6, 29)}, 3.4, kSteel);
+  ball(p, QPointF(28.6, 29), 1.9, kSkin);
 }
 
 void hero(QPainter& p) {
@@ -340,9 +341,9 @@ void hero(QPainter& p) {
   // Crimson cape flowing behind.
   QPainterPath cape;
   cape.moveTo(27, 21);
-  cape.cubicTo(18, 30, 12, 44, 8, 58);
-  cape.lineTo(14, 56);
-  cape.lineTo(18, 59);
+  cape.cubicTo(20, 30, 15, 44, 13, 55);
+  cape.lineTo(17, 56);
+  cape.lineTo(20, 59);
   cape.lineTo(24, 55);
   cape.cubicTo(26, 44, 30, 30, 37, 21);
   cape.closeSubpath();
@@ -367,19 +368,19 @@ void hero(QPainter& p) {
               QPointF(33, 4), QPointF(30, 8.5), QPointF(27.4, 5)}),
         kGold, 1.5, 0.7);
   // Staff crowned by a shadow orb, the hero's spell focus.
-  limb(p, {QPointF(50, 62), QPointF(50, 9)}, 2.2, QColor(74, 52, 36));
-  QRadialGradient glow(QPointF(50, 7), 10);
+  limb(p, {QPointF(47, 62), QPointF(47, 15)}, 2.2, QColor(74, 52, 36));
+  QRadialGradient glow(QPointF(47, 13), 8);
   glow.setColorAt(0, QColor(200, 150, 255, 220));
   glow.setColorAt(0.4, QColor(130, 60, 220, 140));
   glow.setColorAt(1, QColor(80, 20, 160, 0));
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
-  p.drawEllipse(QPointF(50, 7), 10, 10);
+  p.drawEllipse(QPointF(47, 13), 8, 8);
   p.restore();
-  ball(p, QPointF(50, 7), 3.6, QColor(150, 80, 230));
-  limb(p, {QPointF(38, 23), QPointF(44, 31), QPointF(49.5, 30)}, 3.8, kSteel);
-  ball(p, QPointF(49.5, 30), 2.1, kSkin);
+  ball(p, QPointF(47, 13), 3.6, QColor(150, 80, 230));
+  limb(p, {QPointF(38, 23), QPointF(43, 31), QPointF(47, 30)}, 3.8, kSteel);
+  ball(p, QPointF(47, 30), 2.1, kSkin);
 }
 
 void workers(QPainter& p) {
@@ -387,11 +388,11 @@ void workers(QPainter& p) {
   const QColor shirt(206, 190, 150);
   const QPointF head(30, 20), waist(30, 41);
   // Stack of dressed stone and a plank at the feet.
-  shape(p, poly({QPointF(45, 52), QPointF(55, 52), QPointF(55, 59), QPointF(45, 59)}),
+  shape(p, poly({QPointF(41, 52), QPointF(50, 52), QPointF(50, 59), QPointF(41, 59)}),
         QColor(170, 160, 140));
-  shape(p, poly({QPointF(50, 45), QPointF(60, 45), QPointF(60, 52), QPointF(50, 52)}),
+  shape(p, poly({QPointF(45, 45), QPointF(54, 45), QPointF(54, 52), QPointF(45, 52)}),
         QColor(160, 150, 130));
-  shape(p, poly({QPointF(55, 52), QPointF(64, 52), QPointF(64, 59), QPointF(55, 59)}),
+  shape(p, poly({QPointF(50, 52), QPointF(57.5, 52), QPointF(57.5, 59), QPointF(50, 59)}),
         QColor(150, 142, 124));
   // Raised sledgehammer.
   limb(p, {QPointF(26, 27), QPointF(30, 17), QPointF(36, 10)}, 3.4, shirt);
@@ -433,19 +434,19 @@ void demon(QPainter& p) {
     const QPointF root(36 + s * 3, 24);
     QPainterPath w;
     w.moveTo(root);
-    w.lineTo(36 + s * 30, 4);
-    w.quadTo(36 + s * 28, 16, 36 + s * 33, 26);
-    w.quadTo(36 + s * 23, 24, 36 + s * 24, 34);
-    w.quadTo(36 + s * 16, 30, 36 + s * 11, 38);
+    w.lineTo(36 + s * 17, 4);
+    w.quadTo(36 + s * 23, 15, 36 + s * 27, 26);
+    w.quadTo(36 + s * 20, 24, 36 + s * 21, 34);
+    w.quadTo(36 + s * 14, 30, 36 + s * 11, 38);
     w.closeSubpath();
     shape(p, w, side == 0 ? scaled(wing, 0.8) : wing, 1.5, 0.6);
-    stroke(p, root, QPointF(36 + s * 30, 4), 1.4, scaled(wing, 0.55));
-    stroke(p, QPointF(36 + s * 22, 12), QPointF(36 + s * 24, 33), 0.9, scaled(wing, 0.55));
+    stroke(p, root, QPointF(36 + s * 17, 4), 1.4, scaled(wing, 0.55));
+    stroke(p, QPointF(36 + s * 16, 10), QPointF(36 + s * 21, 32), 0.9, scaled(wing, 0.55));
   }
   // Barbed tail.
   QPainterPath tail;
   tail.moveTo(30, 46);
-  tail.cubicTo(18, 52, 14, 44, 10, 50);
+  tail.cubicTo(20, 52, 16, 45, 13, 50);
   p.save();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(lineOf(hide), 3.2, Qt::SolidLine, Qt::RoundCap));
@@ -453,7 +454,7 @@ void demon(QPainter& p) {
   p.setPen(QPen(hide, 1.8, Qt::SolidLine, Qt::RoundCap));
   p.drawPath(tail);
   p.restore();
-  shape(p, poly({QPointF(10, 50), QPointF(6, 47), QPointF(8, 53)}), hide);
+  shape(p, poly({QPointF(13, 50), QPointF(10, 47), QPointF(12, 53)}), hide);
   const QPointF head(38, 17), waist(36, 40);
   // Goat-like digitigrade legs, wide stance.
   limb(p, {QPointF(31, 42), QPointF(25, 49), QPointF(28, 54), QPointF(25, 60)}, 5.2,
@@ -546,7 +547,7 @@ void skeletons(QPainter& p) {
   stroke(p, QPointF(34, 20.5), QPointF(38.5, 20.5), 0.6, QColor(60, 50, 40));
   // Notched rusty sword thrust forward.
   bones(p, {QPointF(37, 24), QPointF(43, 31), QPointF(48, 29)});
-  limb(p, {QPointF(49, 29), QPointF(66, 19)}, 2.4, kRust);
+  limb(p, {QPointF(49, 29), QPointF(62, 22)}, 2.4, kRust);
   stroke(p, QPointF(47, 26), QPointF(50.5, 32), 1.8, scaled(kRust, 0.7));
   ball(p, QPointF(48, 29), 1.5, kBone);
 }
@@ -625,6 +626,9 @@ QImage unitImage(int index) {
   const bool undead = index == UnitPic::Skeletons || index == UnitPic::Zombies;
   if (undead) img = img.mirrored(true, false);
   outlineSprite(img, QColor(20, 16, 12, 230));
+  // A unit's hex is redrawn from its own hexagon only: anything outside it
+  // would stay on the map after the unit moves on.
+  clipToHex(img);
   // Keep the hit-point bar's rows clear.
   for (int y = 64; y < kCell; ++y) std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)), kCell, 0u);
   return img;
