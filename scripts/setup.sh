@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the game need,
 # only those that are missing. Runs as root or through sudo.
+#   setup.sh         everything: building, testing and playing
+#   setup.sh --play  only what building and playing the game need
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-extra xvfb xauth imagemagick xdotool
-  python3 libqt6svg6 desktop-file-utils libxml2-utils shared-mime-info)
+# Building and playing: compiler, CMake, Qt, zlib, and the stand-ins for the
+# game's fonts (Liberation Sans Narrow, DejaVu Sans Condensed).
+packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev zlib1g-dev
+  fonts-liberation fonts-dejavu-extra)
+if [ "${1:-}" != "--play" ]; then
+  # Tests: GoogleTest, the formatting check, the end-to-end run under Xvfb
+  # (xdotool, ImageMagick), the desktop install check; and the benchmarks.
+  packages+=(libgtest-dev clang-format xvfb xauth xdotool imagemagick
+    desktop-file-utils libxml2-utils shared-mime-info libbenchmark-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

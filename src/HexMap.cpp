@@ -55,8 +55,8 @@ int Range(int x, int y, int x1, int y1) {
 
 int Range(const THexNum& H1, const THexNum& H2) { return Range(H1.x, H1.y, H2.x, H2.y); }
 
-int UnitRange(int Uselected, int u) {
-  const TTroop& a = Troops[Uselected];
+int UnitRange(int Selected, int u) {
+  const TTroop& a = Troops[Selected];
   const TTroop& b = Troops[u];
   if (!ValidHex(a.x, a.y) || !ValidHex(b.x, b.y)) return -1;
   return Range(a.x, a.y, b.x, b.y);

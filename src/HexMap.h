@@ -17,7 +17,7 @@ std::string HexNumToString(const THexNum& h);
 TMHEX GetMHEX(const THexNum& hex);
 int Range(int x, int y, int x1, int y1);
 int Range(const THexNum& H1, const THexNum& H2);
-int UnitRange(int Uselected, int u);
+int UnitRange(int Selected, int u);
 // The pixel origin of a hex's 72 x 72 cell on the map picture.
 TPoint HexOrigin(int x, int y);
 // The hex under a point of the map picture, or (0,0); also stored in HexCurs.

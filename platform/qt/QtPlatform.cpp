@@ -260,12 +260,12 @@ void QtPlatform::SetText(std::string_view control, std::string_view text) {
   QWidget* w = Control(control);
   if (!w) return;
   QString t = Q(text);
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-    e->setPlainText(t.replace("\r\n", "\n"));
-  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-    e->setPlainText(t.replace("\r\n", "\n"));
-  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    e->setText(t);
+  if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    pe->setPlainText(t.replace("\r\n", "\n"));
+  } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+    te->setPlainText(t.replace("\r\n", "\n"));
+  } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    le->setText(t);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(t);
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -279,12 +279,12 @@ std::string QtPlatform::GetText(std::string_view control) {
   QWidget* w = Control(control);
   if (!w) return {};
   QString t;
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-    t = e->toPlainText().replace("\n", "\r\n");
-  } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-    t = e->toPlainText().replace("\n", "\r\n");
-  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    t = e->text();
+  if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    t = pe->toPlainText().replace("\n", "\r\n");
+  } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+    t = te->toPlainText().replace("\n", "\r\n");
+  } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    t = le->text();
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     t = l->text();
   } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

@@ -3,7 +3,8 @@
 
 save_game.txt     a text laid out like a saved new game (one value per line, CR LF)
 save_game_l2.Oryn that text in a container made here at level 2, window bits -15, memory
-                  level 8: CompressFile must write exactly these bytes
+                  level 8: CompressFile must write the same header and a payload that
+                  inflates to the same text (another zlib build may choose other bytes)
 save_game_l9.Oryn the same text at level 9, memory level 9: a different deflate stream that
                   UncompressFile must still restore
 
