@@ -60,6 +60,18 @@ Snapshot NewGameWithUndead(int undead) {
   return s;
 }
 
+// The undead that stand elsewhere after the turn, so a figure is known to
+// include the marching.
+int MovedUndead(const Snapshot& before) {
+  int moved = 0;
+  for (int u = 1; u <= MaxUnit; ++u) {
+    const TTroop& t = Troops[u];
+    const TTroop& b = before.troops[u];
+    moved += t.Active && !t.Player && (t.x != b.x || t.y != b.y);
+  }
+  return moved;
+}
+
 void BM_UndeadTurn100(benchmark::State& state) {
   const Snapshot start = NewGameWithUndead(100);
   for (auto _ : state) {
@@ -69,6 +81,7 @@ void BM_UndeadTurn100(benchmark::State& state) {
     state.ResumeTiming();
     UndeadTurn();
   }
+  state.counters["moved"] = MovedUndead(start);
   SetPlatform(nullptr);
 }
 BENCHMARK(BM_UndeadTurn100)->Unit(benchmark::kMillisecond);
