@@ -180,12 +180,13 @@ TEST_P(TargetChoice, WalksTowardsTheChosenTarget) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Undead, TargetChoice, ::testing::ValuesIn(kChoices), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Undead, TargetChoice, ::testing::ValuesIn(kChoices),
+                         [](const auto& choice) {
+                           std::string n = choice.param.name;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST_F(Undead, OnAStandingBuildingItStaysOnARuinItMoves) {
   const int village = Build(10, 9, btVillage), ruin = Build(30, 9, btVillage);
