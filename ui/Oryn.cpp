@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "MapWidget.h"
 #include "QtPlatform.h"
+#include "StartupProbe.h"
 #include "TForm1.h"
 
 namespace {
@@ -49,6 +51,7 @@ int main(int argc, char* argv[]) {
   if (const int code = Answer(cl); code >= 0) return code;
 
   TForm1 form;
+  StartupProbe::Watch(form.MapImage);
   form.StartUp(cl.options);
   // Without a window manager (a bare X server) nobody maximises the window:
   // give it the whole screen first, so it opens full size either way.

@@ -337,6 +337,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);
   }
+  // The sounds wait until the map has been drawn once: a faster start.
+  if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {
+    soundsQueued_ = true;
+    QTimer::singleShot(0, this, [this] { plat_->LoadSounds(); });
+  }
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
     for (int n = 1; n <= 4; ++n)
       if (watched == BtnSpell[n]) {

@@ -93,4 +93,5 @@ class TForm1 : public QWidget {
   QWidget* mapHolder_;  // the scroll area's content: the map at 3,3
   QVector<Anchor> anchors_;
   bool e2eTurns_ = false;  // the end-to-end run follows the turn line and End Turn
+  bool soundsQueued_ = false;
 };

@@ -53,18 +53,21 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
-  LoadImageLists();
-  LoadSounds();
+// The picture strips are decoded on a worker thread while the windows are
+// built (QImage needs no GUI thread); the first use waits for them. Sounds
+// are loaded after the first frame (LoadSounds), or at the first sound.
+QtPlatform::QtPlatform() : listsReady_(std::async(std::launch::async, DecodeImageLists)) {
   ApplyFont();  // the default face, 8 points, until the game names one
 }
 
 QtPlatform::~QtPlatform() {
+  if (listsReady_.valid()) listsReady_.wait();
   if (painter_.isActive()) painter_.end();
   qDeleteAll(sounds_);
 }
 
-void QtPlatform::LoadImageLists() {
+QtPlatform::ImageLists QtPlatform::DecodeImageLists() {
+  ImageLists lists;
   for (int l = 0; l < 4; ++l) {
     const QImage strip =
         QImage(kLists[l].file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -73,13 +76,24 @@ void QtPlatform::LoadImageLists() {
       qCWarning(lcCore) << "missing picture strip" << kLists[l].file;
       continue;
     }
-    for (int x = 0; x + t <= strip.width(); x += t) lists_[l].push_back(strip.copy(x, 0, t, t));
+    for (int x = 0; x + t <= strip.width(); x += t) lists[l].push_back(strip.copy(x, 0, t, t));
   }
-  for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)])
-    icons_.push_back(QPixmap::fromImage(img));
+  return lists;
+}
+
+const QVector<QImage>& QtPlatform::List(ImageList list) const {
+  if (listsReady_.valid()) {
+    lists_ = listsReady_.get();
+    // Pixmaps only on the GUI thread.
+    for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)])
+      icons_.push_back(QPixmap::fromImage(img));
+  }
+  return lists_[static_cast<int>(list)];
 }
 
 void QtPlatform::LoadSounds() {
+  if (soundsLoaded_) return;
+  soundsLoaded_ = true;
   const QStringList files = QDir(":/sounds").entryList({"*.wav"}, QDir::Files);
   for (const QString& f : files) {
     auto* effect = new QSoundEffect;
@@ -92,7 +106,7 @@ void QtPlatform::LoadSounds() {
 }
 
 int QtPlatform::LoadedPictures(ImageList list) const {
-  return static_cast<int>(lists_[static_cast<int>(list)].size());
+  return static_cast<int>(List(list).size());
 }
 
 void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
@@ -149,7 +163,7 @@ void QtPlatform::SizeSurface(int width, int height) {
 void QtPlatform::Damage(const QRect& r) { dirty_ |= r & surface_.rect(); }
 
 void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
-  const auto& pics = lists_[static_cast<int>(list)];
+  const auto& pics = List(list);
   if (!painter_.isActive() || index < 0 || index >= pics.size()) return;
   const QImage& img = pics[index];
   painter_.drawImage(QPoint(x, y), img);
@@ -323,6 +337,7 @@ int QtPlatform::TrackBarPosition(std::string_view control) {
 void QtPlatform::SetButtonIcon(std::string_view control, int icon) {
   auto* b = qobject_cast<QAbstractButton*>(Control(control));
   if (!b) return;
+  List(ImageList::MyIcons);
   if (icon >= 0 && icon < icons_.size()) {
     b->setIcon(QIcon(icons_[icon]));
     b->setIconSize(icons_[icon].size());
@@ -438,6 +453,7 @@ std::string QtPlatform::SaveFileDialog(const std::string& folder, std::string_vi
 
 // Never waits: without a sound server an effect may report playing forever.
 void QtPlatform::PlaySound(std::string_view name) {
+  LoadSounds();
   const auto it = sounds_.constFind(Q(name).toLower());
   if (it == sounds_.constEnd()) return;
   if (playing_) playing_->stop();

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <functional>
+#include <future>
 
 #include "Platform.h"
 
@@ -56,8 +58,12 @@ class QtPlatform : public Platform {
   int LoadedSounds() const { return static_cast<int>(sounds_.size()); }
   // Picture `index` of MyIcons as a button face; null when there is none.
   QPixmap IconPixmap(int index) const {
+    List(ImageList::MyIcons);  // waits for the pictures the first time
     return index >= 0 && index < icons_.size() ? icons_[index] : QPixmap();
   }
+  // Prepares every sound; the window calls it after its first frame, and the
+  // first sound played calls it if nothing has yet.
+  void LoadSounds();
 
   // ---- Map surface ----
   void SizeSurface(int width, int height) override;
@@ -116,8 +122,10 @@ class QtPlatform : public Platform {
   }
 
  private:
-  void LoadImageLists();
-  void LoadSounds();
+  using ImageLists = std::array<QVector<QImage>, 4>;
+  static ImageLists DecodeImageLists();
+  // The pictures of a list, waiting for the decoding the first time.
+  const QVector<QImage>& List(ImageList list) const;
   void ApplyFont();
   void Damage(const QRect& r);
   std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
@@ -126,8 +134,9 @@ class QtPlatform : public Platform {
   QImage surface_;
   QPainter painter_;  // stays active on surface_ while it exists
   QRect dirty_;
-  QVector<QImage> lists_[4];
-  QVector<QPixmap> icons_;  // MyIcons as button faces
+  mutable std::future<ImageLists> listsReady_;  // valid until the first use
+  mutable ImageLists lists_;
+  mutable QVector<QPixmap> icons_;  // MyIcons as button faces
 
   QString fontFamily_;
   int fontSize_ = 8;
@@ -142,4 +151,5 @@ class QtPlatform : public Platform {
   QHash<int, QCursor> cursors_;
   QHash<QString, QSoundEffect*> sounds_;  // by lower-case name
   QSoundEffect* playing_ = nullptr;
+  bool soundsLoaded_ = false;
 };
