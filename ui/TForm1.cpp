@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "PanelWidgets.h"
 #include "Pictures.h"
 #include "QtFonts.h"
+#include "SaveGame.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "UTroops.h"
@@ -237,6 +239,7 @@ void TForm1::StartUp(const StartOptions& options) {
   if (!cursor.isNull()) plat_->RegisterCursor(crMyCursor, QCursor(cursor, 1, 1));
   Form3 = new TForm3(this, *plat_);
   Form2 = new TForm2(this, *plat_);
+  if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
   Timer1->start();
   Timer2->start();
   if (qEnvironmentVariable("ORYN_E2E_DUMP") == "1") {
@@ -301,6 +304,17 @@ void TForm1::FitTurnDisplay() {
   const int needed = TurnDisplay->fontMetrics().horizontalAdvance(TurnDisplay->text()) + 4;
   TurnDisplay->resize(std::max(kTurnDisplayWidth, needed), TurnDisplay->height());
   TurnDisplay->setCursorPosition(0);
+}
+
+// A saved game named on the command line replaces the new game. A bad one is
+// reported in the options dialog, shown so the player sees why, and the new
+// game goes on.
+void TForm1::LoadStartGame(const QString& file) {
+  const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
+  bool loaded = false;
+  Guarded([&] { loaded = LoadGame(path); });
+  // After the main window is up, so that the dialog centres on it.
+  if (!loaded) QTimer::singleShot(0, this, [this] { plat_->ShowWindow("Form3"); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -87,6 +87,7 @@ class TForm1 : public QWidget {
   void FitTurnDisplay();
   void DumpFirstUnit();
   void DumpTurnButtons();
+  void LoadStartGame(const QString& file);
   void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;

@@ -105,9 +105,7 @@ void QtPlatform::LoadSounds() {
   }
 }
 
-int QtPlatform::LoadedPictures(ImageList list) const {
-  return static_cast<int>(List(list).size());
-}
+int QtPlatform::LoadedPictures(ImageList list) const { return static_cast<int>(List(list).size()); }
 
 void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
   view_ = view;

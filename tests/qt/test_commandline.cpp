@@ -1,11 +1,16 @@
 // The command line: what each argument list asks for, and a seed that gives
 // the same map and forces on every start.
 #include <QCoreApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CommandLine.h"
 #include "FormFixture.h"
 #include "Main.h"
+#include "SaveGame.h"
+#include "TForm3.h"
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
@@ -25,13 +30,20 @@ QString MapSnapshot() {
   return s;
 }
 
-QString StartedMap(std::optional<std::uint32_t> seed) {
+QString StartedMap(std::optional<std::uint32_t> seed, const QString& file = {},
+                   QString* optionsText = nullptr) {
   TForm1 form;
   StartOptions o;
   o.seed = seed;
+  o.gameFile = file;
   form.StartUp(o);
   form.Timer1->stop();
   form.Timer2->stop();
+  if (optionsText) {
+    // A refused file shows the options dialog with the reason.
+    if (QTest::qWaitFor([&] { return form.Form3->isVisible(); }, 2000))
+      *optionsText = form.Form3->OptMemo->toPlainText();
+  }
   return MapSnapshot();
 }
 
@@ -109,6 +121,29 @@ class TestCommandLine : public QObject {
     QVERIFY(!first.isEmpty());
     QCOMPARE(StartedMap(42), first);
     QVERIFY(StartedMap(43) != first);
+    QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
+  }
+
+  // A saved game named on the command line replaces the first game; a bad
+  // one is reported in the options dialog and the new game goes on.
+  void startsWithTheSavedGameNamed() {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("game.Oryn");
+    const QString first = StartedMap(42);
+    QVERIFY(SaveGame(saved.toStdString()));  // the game of seed 42 is still in place
+    const QString other = StartedMap(43);
+    QVERIFY(other != first);
+    QCOMPARE(StartedMap(43, saved), first);
+
+    QFile bad(dir.filePath("bad.Oryn"));
+    QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("not a saved game") > 0);
+    bad.close();
+    QString report;
+    QCOMPARE(StartedMap(43, bad.fileName(), &report), other);
+    QVERIFY2(report.startsWith("Invalid Save Game File!"), qPrintable(report));
+    report.clear();
+    QCOMPARE(StartedMap(43, dir.filePath("missing.Oryn"), &report), other);
+    QVERIFY2(report.startsWith("File Not Found"), qPrintable(report));
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
   }
 };
