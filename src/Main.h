@@ -188,6 +188,8 @@ void Pro5Click();
 void Button1Click();
 void BtnNextUnitClick();
 void BtnPrevUnitClick();
+// The Escape key of the main window: drops an armed spell, else the selection.
+void KeyEscape();
 // The spell buttons of slot N (1..4); the window's BtnSpell1Click..BtnSpell4Click
 // and their MouseEnter and MouseLeave handlers forward here with their slot.
 void BtnSpellClick(int N);

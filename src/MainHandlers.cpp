@@ -151,6 +151,28 @@ void BtnSpellClick(int N) {
   UpdateDisplay();
 }
 
+// The Escape key: drops an armed spell as pressing its button again does (the
+// hero's reach comes back when it can still move), or else lets go of the
+// selected unit as a press on it does. Ignored while an order runs.
+void KeyEscape() {
+  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS) return;
+  if (Phase == CAST) {
+    UnSelectSpell();
+    if (Uselected >= 1 && Troops[Uselected].Active) {
+      if (Troops[Uselected].MoveLeft > 0) {
+        CalcMovesForUnit(Uselected, true);
+        ShowingMoves = true;
+      }
+      MarkSelection();
+    }
+    UpdateDisplay();
+  } else if (Phase == MOVE && Uselected >= 1) {
+    UnSelectUnit();
+    Uselected = 0;
+    UpdateDisplay();
+  }
+}
+
 // The tip stays in the message pane after the pointer leaves.
 void BtnSpellMouseEnter(int N) { SpellTip(N); }
 void BtnSpellMouseLeave(int /*N*/) { Plat().SetText("UnitInfo", ""); }

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -83,6 +85,36 @@ const ProdKindLayout kProdKinds[ProdKindCount] = {
 constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
 constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
 const QColor kMarkerColour(255, 0, 0);
+
+// The keys of the main window's buttons and of the options dialog's file
+// buttons; each presses its button, so it runs the same handler.
+enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Save, Load, New };
+struct KeyBinding {
+  int key;
+  Qt::KeyboardModifiers mods;
+  KeyTarget target;
+};
+const KeyBinding kKeys[] = {
+    {Qt::Key_Return, Qt::NoModifier, KeyTarget::EndTurn},
+    {Qt::Key_Enter, Qt::NoModifier, KeyTarget::EndTurn},
+    {Qt::Key_E, Qt::NoModifier, KeyTarget::EndTurn},
+    {Qt::Key_Tab, Qt::NoModifier, KeyTarget::NextUnit},
+    {Qt::Key_N, Qt::NoModifier, KeyTarget::NextUnit},
+    {Qt::Key_Backtab, Qt::ShiftModifier, KeyTarget::PrevUnit},
+    {Qt::Key_Tab, Qt::ShiftModifier, KeyTarget::PrevUnit},
+    {Qt::Key_P, Qt::NoModifier, KeyTarget::PrevUnit},
+    {Qt::Key_S, Qt::ControlModifier, KeyTarget::Save},
+    {Qt::Key_O, Qt::ControlModifier, KeyTarget::Load},
+    {Qt::Key_N, Qt::ControlModifier, KeyTarget::New},
+};
+
+bool IsGameKey(int key, Qt::KeyboardModifiers mods) {
+  mods &= ~Qt::KeypadModifier;
+  if (key == Qt::Key_Escape && mods == Qt::NoModifier) return true;
+  for (const KeyBinding& k : kKeys)
+    if (k.key == key && k.mods == mods) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -159,6 +191,9 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   connect(BtnPrevUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnPrevUnitClick(); }); });
   connect(BtnEndTurn, &QPushButton::clicked, this, [] { Guarded([] { BtnEndTurnClick(); }); });
   connect(BtnNextUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnNextUnitClick(); }); });
+  BtnPrevUnit->setToolTip("Previous unit (Shift+Tab or P)");
+  BtnEndTurn->setToolTip("End Turn (Return or E)");
+  BtnNextUnit->setToolTip("Next unit (Tab or N)");
 
   // Made last, so that when shown it lies in front of the whole column.
   PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
@@ -239,6 +274,13 @@ void TForm1::StartUp(const StartOptions& options) {
   if (!cursor.isNull()) plat_->RegisterCursor(crMyCursor, QCursor(cursor, 1, 1));
   Form3 = new TForm3(this, *plat_);
   Form2 = new TForm2(this, *plat_);
+  Form3->Button2->setToolTip("Save Game (Ctrl+S)");
+  Form3->Button3->setToolTip("Load Game (Ctrl+O)");
+  Form3->Button4->setToolTip("New Game (Ctrl+N)");
+  Form3->Button1->setToolTip("Close (Escape)");
+  // Escape closes the dialog as its Close button does.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
+  connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
   if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
   Timer1->start();
   Timer2->start();
@@ -345,11 +387,62 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
   return true;
 }
 
+QPushButton* TForm1::KeyButton(int target) const {
+  switch (static_cast<KeyTarget>(target)) {
+    case KeyTarget::EndTurn:
+      return BtnEndTurn;
+    case KeyTarget::NextUnit:
+      return BtnNextUnit;
+    case KeyTarget::PrevUnit:
+      return BtnPrevUnit;
+    case KeyTarget::Save:
+      return Form3 ? Form3->Button2 : nullptr;
+    case KeyTarget::Load:
+      return Form3 ? Form3->Button3 : nullptr;
+    case KeyTarget::New:
+      return Form3 ? Form3->Button4 : nullptr;
+  }
+  return nullptr;
+}
+
+bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
+  mods &= ~Qt::KeypadModifier;  // the keypad's Enter is Return's twin
+  if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+    Guarded([] { KeyEscape(); });
+    return true;
+  }
+  for (const KeyBinding& k : kKeys) {
+    if (k.key != key || k.mods != mods) continue;
+    QPushButton* b = KeyButton(static_cast<int>(k.target));
+    const bool file = k.target >= KeyTarget::Save;
+    // A key does nothing when its button could not be pressed: disabled,
+    // covered by the production panel, or the undead are moving.
+    if (!b || !b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
+    if (!file && PanProd->isVisible()) return true;
+    if (file) {
+      // As the player would: Options, then the button; the dialog shows the result.
+      if (!BtnOptions->isEnabled()) return true;
+      plat_->ShowWindow("Form3");
+    }
+    b->click();
+    return true;
+  }
+  return false;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);
+  }
+  // Keys of this window, before focus moves on Tab or a pane takes them.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const auto* ke = static_cast<QKeyEvent*>(event);
+    // Holding a key down does not end turn after turn.
+    if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers());
+    if (KeyPressed(ke->key(), ke->modifiers())) return true;
   }
   // The sounds wait until the map has been drawn once: a faster start.
   if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {

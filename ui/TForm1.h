@@ -43,6 +43,10 @@ class TForm1 : public QWidget {
   void MyNewResize();
   // Returns whether the wheel was handled (the pointer is over the view).
   bool FormMouseWheel(const QPoint& globalPos, int delta);
+  // A key press of the main window; true when it is one of the game's keys
+  // (even when it does nothing now: its button is disabled or covered, or
+  // the undead are moving).
+  bool KeyPressed(int key, Qt::KeyboardModifiers mods);
 
   QtPlatform& Platform() { return *plat_; }
   TForm2* Form2 = nullptr;
@@ -87,6 +91,7 @@ class TForm1 : public QWidget {
   void FitTurnDisplay();
   void DumpFirstUnit();
   void DumpTurnButtons();
+  QPushButton* KeyButton(int target) const;
   void LoadStartGame(const QString& file);
   void DumpSpellScene();
 

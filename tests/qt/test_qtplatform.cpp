@@ -83,6 +83,8 @@ class TestQtPlatform : public QObject {
     QCOMPARE(p_->LoadedPictures(ImageList::UnitImages), 10);
     QCOMPARE(p_->LoadedPictures(ImageList::MyIcons), 10);
     QCOMPARE(p_->LoadedPictures(ImageList::AniFlames), 46);
+    // The sounds wait for the first frame or the first sound.
+    p_->LoadSounds();
     QCOMPARE(p_->LoadedSounds(), 20);
   }
 
