@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
