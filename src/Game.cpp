@@ -253,6 +253,19 @@ void MapLeftClickMove(int x, int y) {
 
 // Checks in the game's order; the first four refuse silently, the rest with
 // a sentence. The points are spent before the blow is struck.
+int AttackCost(int Attacker) { return Troops[Attacker].MoveRate == 1 ? 1 : 2; }
+
+std::string AttackRefusal(int Attacker, int x, int y) {
+  const TTroop& me = Troops[Attacker];
+  const int distance = UnitRange(Attacker, UnumInHex(x, y));
+  if (me.Range < distance) return "Out of Range!";
+  if (me.MoveLeft < AttackCost(Attacker)) return "Not Enough MP!";
+  if (MPCost(me.UnitType, x, y) == 0 && distance == 1 && me.Range < 2)
+    return "Target Hex Impassible";
+  if (distance > 1 && !CheckLOS(me.x, me.y, x, y)) return "No LOS to Target Hex";
+  return "";
+}
+
 void MapRightClickMove(int x, int y) {
   if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS) return;
   const int u = UnumInHex(x, y);
@@ -260,15 +273,9 @@ void MapRightClickMove(int x, int y) {
   const TTroop& me = Troops[Uselected];
   if (!Troops[u].Active || !me.Active) return;
   if (!me.Player || Troops[u].Player) return;
-  const int distance = UnitRange(Uselected, u);
-  if (me.Range < distance) return Refuse("Out of Range!");
-  const int cost = me.MoveRate == 1 ? 1 : 2;
-  if (me.MoveLeft < cost) return Refuse("Not Enough MP!");
-  if (MPCost(me.UnitType, x, y) == 0 && distance == 1 && me.Range < 2)
-    return Refuse("Target Hex Impassible");
-  if (distance > 1 && !CheckLOS(me.x, me.y, x, y)) return Refuse("No LOS to Target Hex");
+  if (const std::string why = AttackRefusal(Uselected, x, y); !why.empty()) return Refuse(why);
 
-  Troops[Uselected].MoveLeft -= cost;
+  Troops[Uselected].MoveLeft -= AttackCost(Uselected);
   UnitAttacks(Uselected, u);
   RefreshSelection();
 }

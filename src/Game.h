@@ -50,6 +50,12 @@ void UnSelectSpell();
 // A left press in the MOVE phase: select, deselect, or move the selected unit
 // to a marked empty hex.
 void MapLeftClickMove(int x, int y);
+// Movement points an attack costs the unit: 2, or 1 for a unit that moves 1.
+int AttackCost(int Attacker);
+// Why the player's unit Attacker may not strike the undead unit on (x, y), in
+// the order the right press checks it: the sentence it refuses with, or the
+// empty text when the attack would be made.
+std::string AttackRefusal(int Attacker, int x, int y);
 // A right press in the MOVE phase: the selected unit attacks the undead there.
 void MapRightClickMove(int x, int y);
 // A double click in the MOVE phase: the player's unit on the hex ends its moves.

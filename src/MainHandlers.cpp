@@ -10,6 +10,7 @@
 #include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "SaveGame.h"
 #include "UTroops.h"
 
 void FormCreate(std::optional<std::uint32_t> Seed) {
@@ -55,6 +56,8 @@ void MapImageDblClick() {
 void BtnEndTurnClick() {
   if (NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS) return;
   NewTurn();
+  // The player's turn starts here: keep it, unless the game has just ended.
+  if (!MyGameStats.GameOver) AutoSave();
 }
 
 void Pro1Click() { ProdKindClick(1); }

@@ -285,6 +285,11 @@ void ReversePath() {
 // The player's move: reads the route to H2 back out of the reachable-hex
 // table of the selected unit (H1 its hex) and returns what it costs, 0 when
 // H2 is not reachable. Called by the left press on a marked hex.
+int ReachCost(int x, int y) {
+  const int n = FindNode(MAXPATHS, x, y);
+  return n == 0 ? 0 : static_cast<int>(HexNodes[n].H.Value());
+}
+
 int BuildPath(const THexNum& H1, const THexNum& H2) {
   if (!ValidHex(H1) || !ValidHex(H2)) return 0;
   ClearPath();

@@ -7,6 +7,9 @@
 int MPCost(int UType, int x, int y);
 int MoveCost(int Unum, int x, int y);
 bool CalcMovesForUnit(int Unum, bool Show);
+// What reaching (x, y) costs by the reachable-hex table (CalcMovesForUnit's
+// last flood), or 0 when the hex is not in it.
+int ReachCost(int x, int y);
 void ClearShownMoves();
 
 // ---- Path finding ----------------------------------------------------------

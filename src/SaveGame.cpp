@@ -433,11 +433,27 @@ bool SaveGame(const std::string& Myfilename) {
   if (fs::exists(file, ec) &&
       !Plat().AskYesNo("Confirm", "Are you sure you want Save over existing saved game?"))
     return false;
+  return SaveGameTo(file);
+}
+
+bool SaveGameTo(const std::filesystem::path& file) {
   const std::string text = SaveGameText();
   std::vector<std::uint8_t> container;
   if (!PackContainer(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), container))
     return false;
   return WriteFileAtomically(file, container);
+}
+
+bool AutoSave() {
+  // Without a working folder (start-up has not run) there is no Data folder.
+  if (RootDir.empty()) {
+    MMES("Autosave skipped: no working folder");
+    return false;
+  }
+  const fs::path file = fs::path(RootDir) / "Data" / AutoSaveName;
+  if (SaveGameTo(file)) return true;
+  MMES("Autosave failed: " + file.string());
+  return false;
 }
 
 bool LoadGame(const std::string& Myfilename) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ inline const std::string SaveFilter = "Oryn Saved Games| *.Oryn";
 // existing file is replaced only when the player agrees and only once the
 // new one is complete on disk. True when the game has been saved.
 bool SaveGame(const std::string& Myfilename);
+
+// Writes the current game to a file through the same atomic write, asking
+// nothing: the old file stays whole until the new one is complete.
+bool SaveGameTo(const std::filesystem::path& file);
+
+// The autosave's file in the Data folder.
+inline const std::string AutoSaveName = "autosave.Oryn";
+// Saves the game to the autosave file, silently: a failure goes to the
+// developer log only. True when saved.
+bool AutoSave();
 
 // Loads a saved game, chosen as for SaveGame. Clears the selection first,
 // whatever happens. A missing file or one that is not a good saved game is

@@ -23,6 +23,7 @@
 #include "Game.h"
 #include "Guard.h"
 #include "HexMap.h"
+#include "Hover.h"
 #include "Main.h"
 #include "MapWidget.h"
 #include "PanelWidgets.h"
@@ -176,10 +177,18 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   plat_->onSurfaceResized = [this] {
     mapHolder_->resize(MapImage->width() + 3, MapImage->height() + 3);
   };
-  MapImage->onPress = [](MouseButton b, int x, int y) {
+  MapImage->onPress = [this](MouseButton b, int x, int y) {
     Guarded([&] { MapImageMouseDown(b, x, y); });
+    UpdateHover(x, y);  // the press may have changed what the hex shows
   };
   MapImage->onDoubleClick = [] { Guarded([] { MapImageDblClick(); }); };
+  // The hover line under the map: a label of its own, so a pointer move
+  // never redraws the map.
+  HoverInfo = new QLabel(this);
+  HoverInfo->setObjectName("HoverInfo");
+  HoverInfo->setTextFormat(Qt::PlainText);
+  HoverInfo->setFont(UiFont(13));
+  MapImage->onHover = [this](int x, int y) { UpdateHover(x, y); };
 
   UnitInfo = Place(MakePane(this), "UnitInfo", 883, 0, 281, 194, true);
   Memo1 = Place(MakePane(this), "Memo1", 883, 200, 281, 113, true);
@@ -359,6 +368,17 @@ void TForm1::LoadStartGame(const QString& file) {
   if (!loaded) QTimer::singleShot(0, this, [this] { plat_->ShowWindow("Form3"); });
 }
 
+// The hex under the pointer (the hit test's answer, without moving the
+// game's own cursor hex) and what it holds.
+void TForm1::UpdateHover(int x, int y) {
+  Guarded([&] {
+    const THexNum kept = HexCurs;
+    const THexNum h = MouseHex(x, y);
+    HexCurs = kept;
+    HoverInfo->setText(QString::fromStdString(HoverText(h.x, h.y)));
+  });
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   const int w = event->size().width();
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
@@ -377,6 +397,9 @@ void TForm1::MyNewResize() {
   const QSize outer = frameGeometry().size();
   ScrollBox1->resize(std::min(MapImage->width() + 30, outer.width() - 350),
                      std::min(MapImage->height() + 30, outer.height() - 80));
+  if (HoverInfo)
+    HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
+                           ScrollBox1->width() - 8, HoverInfo->fontMetrics().height() + 4);
   update();
 }
 

@@ -63,6 +63,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnSpell[5];  // BtnSpell1..BtnSpell4 at 1..4
   QPushButton* BtnPrevUnit;
   QPushButton* BtnEndTurn;
+  QLabel* HoverInfo = nullptr;  // the hover line under the map
   QPushButton* BtnNextUnit;
   QFrame* PanProd;
   // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
@@ -93,6 +94,7 @@ class TForm1 : public QWidget {
   void DumpTurnButtons();
   QPushButton* KeyButton(int target) const;
   void LoadStartGame(const QString& file);
+  void UpdateHover(int x, int y);
   void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;

@@ -28,6 +28,13 @@ std::optional<MouseButton> ToButton(Qt::MouseButton b) {
 MapWidget::MapWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+}
+
+void MapWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!onHover) return;
+  const QPoint pos = event->position().toPoint();
+  onHover(pos.x(), pos.y());
 }
 
 void MapWidget::paintEvent(QPaintEvent* event) {

@@ -18,11 +18,14 @@ class MapWidget : public QWidget {
   std::function<void(MouseButton, int, int)> onPress;
   // The double-click order; the second press follows it through onPress.
   std::function<void()> onDoubleClick;
+  // The pointer moved over the map, in map pixels (mouse tracking is on).
+  std::function<void(int, int)> onHover;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const QImage* surface_ = nullptr;
