@@ -184,9 +184,10 @@ class TestMainWindow : public QObject {
     for (QPlainTextEdit* pane : {form->UnitInfo, form->Memo1}) {
       pane->setPlainText("written by the game");
       QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-      QTest::keyClicks(pane->viewport(), "typed");
+      // Letters that are none of the game's keys (E, N, P act anywhere in the window).
+      QTest::keyClicks(pane->viewport(), "xyz");
       QTest::keyClick(pane->viewport(), Qt::Key_Backspace);
-      QTest::keyClicks(pane, "typed");
+      QTest::keyClicks(pane, "xyz");
       QCOMPARE(pane->toPlainText(), QString("written by the game"));
       QVERIFY(pane->isReadOnly());
       QCOMPARE(pane->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard),
