@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 int EventPumpDepth = 0;
+bool SkipPauses = false;
 
 namespace {
 NullPlatform gNull;

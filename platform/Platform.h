@@ -157,6 +157,11 @@ struct PumpScope {
   PumpScope& operator=(const PumpScope&) = delete;
 };
 
+// While set, every pause (Sleep) returns at once: the player chose to skip
+// the rest of the undead's turn. Only pauses change; what the core does, and
+// in which order, stays the same. The turn cycle clears it at its start and end.
+extern bool SkipPauses;
+
 // The platform the core talks to; never null.
 Platform& Plat();
 // Installs a platform (nullptr restores the null one). The caller keeps ownership.

@@ -130,12 +130,47 @@ void SetTargets() {
   SortTargets(t - 1);
 }
 
+namespace {
+
+// How far the undead's turn has come, shown beside the turn line while they
+// act: the pass, and which of the undead standing at its start acts now.
+struct TPassProgress {
+  const char* name = nullptr;  // nullptr outside the undead's turn
+  int acting = 0;
+  int total = 0;
+};
+TPassProgress gProgress;
+
+void ShowProgress() {
+  Plat().SetText("UndeadProgress", std::string(gProgress.name) + ": " +
+                                       std::to_string(gProgress.acting) + " of " +
+                                       std::to_string(gProgress.total));
+}
+
+void BeginPass(const char* name) {
+  int undead = 0;
+  for (int u = 1; u <= MaxUnit; ++u)
+    if (Troops[u].Active && !Troops[u].Player) ++undead;
+  gProgress = {name, 0, undead};
+  ShowProgress();
+}
+
+// The next undead unit of the pass takes its turn.
+void UnitActs() {
+  if (gProgress.name == nullptr) return;  // a pass run on its own, as tests do
+  if (gProgress.acting < gProgress.total) ++gProgress.acting;
+  ShowProgress();
+}
+
+}  // namespace
+
 // Works on copies of the adjacent units; the victim is drawn with one die
 // among them, in neighbour order.
 void FirstAttack() {
   for (int u = 1; u <= MaxUnit; ++u) {
     Plat().ProcessEvents();
     if (!Troops[u].Active || Troops[u].Player) continue;
+    UnitActs();
     const int x = Troops[u].x, y = Troops[u].y;
     const TMHEX MyMHEX = GetMHEX(XYtoHexNum(x, y));
     std::vector<TTroop> victims;
@@ -163,6 +198,7 @@ void AI_Movement() {
     Plat().ProcessEvents();
     if (MyGameStats.GameOver) continue;
     const TTroop& unit = Troops[u];
+    if (unit.Active && !unit.Player) UnitActs();
     if (!unit.Active || unit.Player || unit.MoveLeft == 0) continue;
     const int x = unit.x, y = unit.y;
     // On a standing building it stays, to attack it at the end of the turn.
@@ -197,10 +233,18 @@ namespace {
 // Clears the turn's flags however the turn ends: a failed run-time check in
 // the middle must not leave every later press ignored.
 struct UndeadTurnFlags {
-  UndeadTurnFlags() { AI_TURN_IN_PROGRESS = true; }
+  UndeadTurnFlags() {
+    AI_TURN_IN_PROGRESS = true;
+    Plat().SetVisible("UndeadProgress", true);
+    Plat().SetVisible("BtnSkip", true);
+  }
   ~UndeadTurnFlags() {
     NO_MOVE_THROUGH_UNITS = false;
     AI_TURN_IN_PROGRESS = false;
+    gProgress = {};
+    Plat().SetVisible("UndeadProgress", false);
+    Plat().SetVisible("BtnSkip", false);
+    if (!NEW_TURN_IN_PROGRESS) SkipPauses = false;  // End Turn's cycle clears it at its end
   }
   UndeadTurnFlags(const UndeadTurnFlags&) = delete;
   UndeadTurnFlags& operator=(const UndeadTurnFlags&) = delete;
@@ -213,10 +257,19 @@ void UndeadTurn() {
   PlaySoundfileRes("Panic");
   Plat().Sleep(1000);
   SetTargets();
+  BeginPass("Undead attack");
   FirstAttack();
+  BeginPass("Undead march");
   AI_Movement();
   NO_MOVE_THROUGH_UNITS = true;
   SetTargets();
+  BeginPass("Undead second march");
   AI_Movement();
   NO_MOVE_THROUGH_UNITS = false;
+}
+
+bool SkipUndeadTurn() {
+  if (!AI_TURN_IN_PROGRESS && !NEW_TURN_IN_PROGRESS) return false;
+  SkipPauses = true;
+  return true;
 }

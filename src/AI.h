@@ -23,3 +23,9 @@ void AI_Movement();
 // The undead's whole turn: attacks, a first movement pass, the table rebuilt,
 // a second pass in which the undead no longer walk through each other.
 void UndeadTurn();
+
+// The player's skip (Space, Escape or the Skip button): while End Turn's cycle
+// or the undead's turn runs, every remaining pause of it returns at once. The
+// dice, moves and messages stay exactly those of the turn watched in full.
+// True when it took effect.
+bool SkipUndeadTurn();

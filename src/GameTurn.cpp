@@ -181,8 +181,10 @@ void NewTurn() {
   DisableFormControls();
   EnableGameOverButtons(false);
   NEW_TURN_IN_PROGRESS = true;
+  SkipPauses = false;
   const auto release = [] {
     NEW_TURN_IN_PROGRESS = false;
+    SkipPauses = false;  // the next turn starts at normal pace
     EnableGameOverButtons(true);
     EnableFormControls();
   };

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <cstdio>
 
+#include "AI.h"
 #include "Combat.h"
 #include "Game.h"
 #include "Guard.h"
@@ -159,6 +160,19 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     TurnDisplay->setPalette(pal);
   }
+
+  // How far the undead's turn has come, and the player's way to skip its
+  // pauses: shown only while the undead act.
+  UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
+  UndeadProgress->setFont(UiFont(16, true));
+  UndeadProgress->setTextFormat(Qt::PlainText);
+  UndeadProgress->hide();
+  BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
+  BtnSkip->setToolTip("Skip the undead's pauses (Space)");
+  BtnSkip->setFocusPolicy(Qt::NoFocus);
+  BtnSkip->hide();
+  connect(BtnSkip, &QPushButton::clicked, this, [] { Guarded([] { SkipUndeadTurn(); }); });
+  FitTurnDisplay();
 
   ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 0, 40, 873, 561, false);
   ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -355,6 +369,10 @@ void TForm1::FitTurnDisplay() {
   const int needed = TurnDisplay->fontMetrics().horizontalAdvance(TurnDisplay->text()) + 4;
   TurnDisplay->resize(std::max(kTurnDisplayWidth, needed), TurnDisplay->height());
   TurnDisplay->setCursorPosition(0);
+  if (!UndeadProgress) return;
+  const int right = TurnDisplay->x() + TurnDisplay->width() + 12;
+  UndeadProgress->move(right, UndeadProgress->y());
+  BtnSkip->move(right + UndeadProgress->width() + 8, BtnSkip->y());
 }
 
 // A saved game named on the command line replaces the new game. A bad one is
@@ -454,6 +472,14 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Space and Escape skip the pauses of the undead's turn, wherever the focus is.
+  if (event->type() == QEvent::KeyPress && (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Escape) {
+      Guarded([] { SkipUndeadTurn(); });
+      return true;
+    }
+  }
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");

@@ -54,6 +54,8 @@ class TForm1 : public QWidget {
 
   QPushButton* BtnOptions;
   QLineEdit* TurnDisplay;
+  QLabel* UndeadProgress = nullptr;  // "Undead march: 12 of 40" while the undead act
+  QPushButton* BtnSkip = nullptr;    // skips the pauses of the undead's turn
   QScrollArea* ScrollBox1;
   MapWidget* MapImage;
   QPlainTextEdit* UnitInfo;

@@ -113,6 +113,7 @@ void TestPlatform::UpdateDisplay() {
 void TestPlatform::SetText(std::string_view control, std::string_view text) {
   CheckControl(control);
   texts[std::string(control)] = text;
+  textLog.push_back(std::string(control) + "=" + std::string(text));
 }
 
 std::string TestPlatform::GetText(std::string_view control) {
@@ -161,8 +162,8 @@ void TestPlatform::SetScrollH(int pos) { scrollH = std::clamp(pos, 0, maxScrollH
 void TestPlatform::SetScrollV(int pos) { scrollV = std::clamp(pos, 0, maxScrollV); }
 
 void TestPlatform::Sleep(int ms) {
-  sleeps.push_back(ms);
-  clockMs += ms;
+  sleeps.push_back(ms);  // asked for, whether or not skipped
+  if (!SkipPauses) clockMs += ms;
 }
 
 void TestPlatform::ProcessEvents() {

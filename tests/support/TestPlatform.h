@@ -14,10 +14,11 @@
 class TestPlatform : public Platform {
  public:
   // ---- What the core did, for assertions --------------------------------
-  std::vector<std::string> draws;   // one line per drawing call, e.g. "image Hex 5 @0,36"
-  std::vector<std::string> sounds;  // names passed to PlaySound
-  std::vector<std::string> logs;    // MMES texts
-  std::vector<int> sleeps;          // every pause, in ms
+  std::vector<std::string> draws;    // one line per drawing call, e.g. "image Hex 5 @0,36"
+  std::vector<std::string> sounds;   // names passed to PlaySound
+  std::vector<std::string> logs;     // MMES texts
+  std::vector<int> sleeps;           // every pause, in ms
+  std::vector<std::string> textLog;  // every SetText in order, as "control=text"
   std::map<std::string, std::string> texts;
   std::map<std::string, bool> visible;
   std::map<std::string, bool> enabled;
@@ -46,6 +47,7 @@ class TestPlatform : public Platform {
     sounds.clear();
     logs.clear();
     sleeps.clear();
+    textLog.clear();
     presents = pumps = 0;
   }
 
