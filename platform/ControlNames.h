@@ -27,6 +27,9 @@ inline constexpr Entry kControls[] = {
     {"Form1", "BtnPrevUnit"},
     {"Form1", "BtnEndTurn"},
     {"Form1", "BtnNextUnit"},
+    // The undead's turn: how far it has come, and the skip of its pauses.
+    {"Form1", "UndeadProgress"},
+    {"Form1", "BtnSkip"},
     // Spell panel: the red frames lie under their buttons.
     {"Form1", "PanSpell"},
     {"Form1", "SRed1"},
