@@ -13,7 +13,9 @@ namespace {
 const char* const kQuitQuestion = "Are you sure you want to quit current game?";
 }  // namespace
 
-bool FileOrdersAllowed() { return !AI_TURN_IN_PROGRESS && EventPumpDepth == 0; }
+bool FileOrdersAllowed() {
+  return !AI_TURN_IN_PROGRESS && !NEW_TURN_IN_PROGRESS && EventPumpDepth == 0;
+}
 
 std::string StatisticsText() {
   const TGameStats& g = MyGameStats;

@@ -8,9 +8,9 @@
 
 namespace Options {
 
-// Saving, loading and a new game wait while the undead act or an order is in
-// the middle of letting window events run: a load then would pull the roster
-// from under it.
+// Saving, loading and a new game wait while the turn cycle or the undead act,
+// or an order is in the middle of letting window events run: a load then
+// would pull the roster from under it.
 bool FileOrdersAllowed();
 
 // The statistics the dialog shows when it is created.

@@ -151,7 +151,7 @@ void TForm3::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {
     const QRect g = main->frameGeometry();
     const QSize outer = frameGeometry().size();
-    move(g.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    move(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2);
   }
   QWidget::showEvent(event);
 }

@@ -48,6 +48,8 @@ class QtPlatform : public Platform {
   std::function<void()> onPumpStart;
   // Silences the sound playing now.
   void StopSound();
+  // The sound started last and not stopped since, or null.
+  const QSoundEffect* PlayingSound() const { return playing_; }
   // Lets a test answer the yes/no question; unset asks the player.
   std::function<bool(const QString&, const QString&)> askHook;
 

@@ -696,6 +696,19 @@ TEST_F(SaveGameTest, OptionsFileButtonsDoNothingDuringTheUndeadTurnOrAPumpingOrd
   EXPECT_EQ(TurnNumber, 1);
   EXPECT_EQ(plat.texts.count("OptMemo"), 0u);
 
+  // Pressed while End Turn's cycle runs the undead.
+  pressed = 0;
+  plat.onProcessEvents = [&] {
+    if (pressed++ == 0) pressAll();
+  };
+  BtnEndTurnClick();
+  plat.onProcessEvents = nullptr;
+  EXPECT_GT(pressed, 0);
+  EXPECT_EQ(TurnNumber, 2);
+  EXPECT_EQ(plat.yesNoAnswers.size(), 3u);
+  EXPECT_TRUE(FilesIn(data).empty());
+  EXPECT_EQ(plat.texts.count("OptMemo"), 0u);
+
   // Once the order has returned, they work again.
   plat.yesNoAnswers.clear();
   Options::Button2Click();
