@@ -2,15 +2,21 @@
 // per line, so two dumps differ exactly where the states do.
 #include "StateDump.h"
 
+#include <charconv>
+
 #include "Main.h"
 
 namespace {
 
+// Fuzzers dump the state after every input: numbers go straight into the text.
 struct Out {
   std::string s;
+  Out() { s.reserve(1 << 16); }
   Out& operator<<(long long v) {
-    s += std::to_string(v);
-    s += ' ';
+    char buf[24];
+    char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    *end++ = ' ';
+    s.append(buf, end);
     return *this;
   }
   Out& operator<<(const std::string& t) {
