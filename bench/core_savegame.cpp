@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "Game.h"
-#include "GameTurn.h"
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "PasZip.h"
