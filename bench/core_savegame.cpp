@@ -1,5 +1,5 @@
-// Saving and loading a game in its 50th turn (a seeded new game played
-// through 49 End Turns by the core, the player standing still), each beside
+// Saving and loading a game in its 50th turn (played by the soak player from
+// a seeded new game through 49 End Turns), each beside
 // zlib's own raw deflate at level 2 and inflate of the same text, timed in
 // turn in every iteration so that both see the same machine load. "ratio" is
 // ours over zlib's (goal: at most 2). The file variants write to a Data
@@ -20,6 +20,7 @@
 #include "MiscFunctions.h"
 #include "PasZip.h"
 #include "SaveGame.h"
+#include "SoakPlayer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -34,15 +35,14 @@ class YesPlatform : public NullPlatform {
 YesPlatform gYes;
 
 void Turn50Game() {
-  ResetGameState();
+  SoakOptions options;
+  options.seed = 50;
+  options.maxTurns = 49;
+  PlaySoakGame(options);
   SetPlatform(&gYes);
   const fs::path root = fs::temp_directory_path() / ("oryn_bench_" + std::to_string(getpid()));
   fs::create_directories(root / "Data");
   RootDir = root.string();
-  SeedRandom(50);
-  RenderUnits = true;
-  NewGame();
-  while (TurnNumber < 50) NewTurn();
 }
 
 std::vector<uint8_t> ZlibDeflate(const std::string& text) {
