@@ -7,7 +7,11 @@
 // disk; the memory variants do the text and the container only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+// zlib names a type Byte, as the game does: keep its name out of the way.
+#define ZLIB_CONST
+#define Byte ZlibByte
 #include <zlib.h>
+#undef Byte
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +23,7 @@
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "PasZip.h"
+#include "Platform.h"
 #include "SaveGame.h"
 #include "SoakPlayer.h"
 
@@ -49,7 +54,7 @@ std::vector<uint8_t> ZlibDeflate(const std::string& text) {
   std::vector<uint8_t> out(text.size() + text.size() / 10 + 64);
   z_stream zs{};
   deflateInit2(&zs, 2, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.next_in = reinterpret_cast<const Bytef*>(text.data());
   zs.avail_in = static_cast<uInt>(text.size());
   zs.next_out = out.data();
   zs.avail_out = static_cast<uInt>(out.size());
