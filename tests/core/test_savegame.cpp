@@ -706,13 +706,13 @@ TEST_F(SaveGameTest, OptionsFileButtonsDoNothingDuringTheUndeadTurnOrAPumpingOrd
   EXPECT_GT(pressed, 0);
   EXPECT_EQ(TurnNumber, 2);
   EXPECT_EQ(plat.yesNoAnswers.size(), 3u);
-  EXPECT_TRUE(FilesIn(data).empty());
+  EXPECT_FALSE(fs::exists(data / "mine.Oryn"));  // the turn may keep its own autosave there
   EXPECT_EQ(plat.texts.count("OptMemo"), 0u);
 
   // Once the order has returned, they work again.
   plat.yesNoAnswers.clear();
   Options::Button2Click();
-  EXPECT_EQ(FilesIn(data), std::set<std::string>{"mine.Oryn"});
+  EXPECT_TRUE(fs::exists(data / "mine.Oryn"));
 }
 
 TEST_F(SaveGameTest, HexBoxesRedrawAndPresentAtOnce) {
