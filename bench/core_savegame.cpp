@@ -1,5 +1,5 @@
-// Saving and loading a game in its 50th turn (played by the soak player from
-// a seeded new game through 49 End Turns), each beside
+// Saving and loading a game in its 50th turn (a seeded new game through 49
+// End Turns of the core), each beside
 // zlib's own raw deflate at level 2 and inflate of the same text, timed in
 // turn in every iteration so that both see the same machine load. "ratio" is
 // ours over zlib's (goal: at most 2). The file variants write to a Data
@@ -25,7 +25,6 @@
 #include "PasZip.h"
 #include "Platform.h"
 #include "SaveGame.h"
-#include "SoakPlayer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -39,15 +38,18 @@ class YesPlatform : public NullPlatform {
 };
 YesPlatform gYes;
 
+// The soak player resets the game when it is done, so the turns are played
+// here through the core's End Turn, the player standing still.
 void Turn50Game() {
-  SoakOptions options;
-  options.seed = 50;
-  options.maxTurns = 49;
-  PlaySoakGame(options);
+  ResetGameState();
   SetPlatform(&gYes);
   const fs::path root = fs::temp_directory_path() / ("oryn_bench_" + std::to_string(getpid()));
   fs::create_directories(root / "Data");
   RootDir = root.string();
+  SeedRandom(50);
+  RenderUnits = true;
+  NewGame();
+  while (TurnNumber < 50) NewTurn();
 }
 
 std::vector<uint8_t> ZlibDeflate(const std::string& text) {
