@@ -21,17 +21,6 @@ namespace {
 
 class Undead : public OpenMapTest {
  protected:
-  int Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
-  // A building on its own terrain.
-  int Build(int x, int y, int type) {
-    static const int kTerrain[] = {0, tcVillage, tcCity, tcShrine};
-    MAP[x][y] = kTerrain[type];
-    return AddBuilding(x, y, type, "B").ID;
-  }
-  void Ruin(int b) {
-    Buildings[b].Active = false;
-    Buildings[b].Hp = 0;
-  }
   int Logged(const std::string& text) const {
     return static_cast<int>(std::count(plat.logs.begin(), plat.logs.end(), text));
   }

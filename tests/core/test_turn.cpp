@@ -30,16 +30,6 @@ class TurnCycle : public OpenMapTest {
     MyScenario.SkelsPTurn = 0;
     MyScenario.ZombsPTurn = 0;
   }
-  int Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
-  int Build(int x, int y, int type) {
-    static const int kTerrain[] = {0, tcVillage, tcCity, tcShrine};
-    MAP[x][y] = kTerrain[type];
-    return AddBuilding(x, y, type, "B").ID;
-  }
-  void Ruin(int b) {
-    Buildings[b].Active = false;
-    Buildings[b].Hp = 0;
-  }
   int CountUndead() const {
     int n = 0;
     for (int u = 1; u <= MaxUnit; ++u) n += Troops[u].Active && !Troops[u].Player;

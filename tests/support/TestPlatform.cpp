@@ -212,3 +212,15 @@ void CoreTest::ClearMapOf(int xmax, int ymax) {
   Buildings.Clear();
   Buildings.SetLength(MaxBuilding + 1);
 }
+
+int OpenMapTest::Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
+
+int OpenMapTest::Build(int x, int y, int type) {
+  MAP[x][y] = TerrainOfBuildingType(type);
+  return AddBuilding(x, y, type, "B").ID;
+}
+
+void OpenMapTest::Ruin(int b) {
+  Buildings[b].Active = false;
+  Buildings[b].Hp = 0;
+}

@@ -141,4 +141,10 @@ class OpenMapTest : public CoreTest {
     CoreTest::SetUp();
     ClearMapOf(38, 18);
   }
+  // A unit of a type, its slot returned.
+  int Add(int x, int y, int type);
+  // A building of a type on its own terrain, its slot returned.
+  int Build(int x, int y, int type);
+  // Destroys a building, leaving its ruin.
+  void Ruin(int b);
 };
