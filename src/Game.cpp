@@ -132,12 +132,21 @@ void NewGame() {
   Phase = MOVE;
   Plat().SetText("TurnDisplay", TurnLine());
   AI_TURN_IN_PROGRESS = false;
-  HideSpellPanel();
-  Plat().SetCursor(0);  // a spell armed in the old game leaves no spell cursor
+  ForgetOldGameInWindow();
   MyGameStats.NumPlayUnitsKilled = 0;
   MyGameStats.NumAIUnitsKilled = 0;
   MyGameStats.VP = 0;
   CntSumUnits = 0;
+}
+
+void ForgetOldGameInWindow() {
+  if (Phase == CAST) Phase = MOVE;
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
+  HideSpellPanel();
+  Plat().SetCursor(0);
+  if (Phase != PROD) Plat().SetVisible("PanProd", false);
+  Plat().SetText("UnitInfo", "");
+  EnableFormControls();
 }
 
 void GameOver1() {

@@ -402,6 +402,7 @@ bool LoadGameText(std::string_view text) {
   }
   Uselected = 0;
   ShowingMoves = false;
+  ForgetOldGameInWindow();
   if (XMAX != oldX || YMAX != oldY) {
     Sprites = {};  // their hexes belong to the old map
     const TPoint size = MapSurfaceSize();

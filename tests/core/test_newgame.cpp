@@ -2,10 +2,12 @@
 // what carries over from the game before.
 #include <gtest/gtest.h>
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
+#include "SaveGame.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -146,6 +148,65 @@ TEST_F(NewGameTest, NoShrineNoHeroAndTheExtraZombie) {
   EXPECT_EQ(CountType(3), 1);
   EXPECT_EQ(Troops[UnumInHex(4, 5)].UnitType, utSkeletons);
   EXPECT_EQ(Troops[UnumInHex(6, 7)].UnitType, utZombies);
+}
+
+// A new or a loaded game leaves nothing of the old one in the window: the
+// unit information, an armed spell and the unit buttons greyed for want of a
+// movable unit go; the production panel goes with a new game, and stays
+// through a load, which keeps the phase.
+TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
+  const struct {
+    const char* name;
+    int phase;  // of the old game
+    bool load;
+    int phaseAfter;
+    bool panelAfter;
+  } cases[] = {
+      {"new game in the production phase", PROD, false, MOVE, false},
+      {"new game with a spell armed", CAST, false, MOVE, false},
+      {"new game while moving", MOVE, false, MOVE, false},
+      {"load in the production phase", PROD, true, PROD, true},
+      {"load with a spell armed", CAST, true, MOVE, false},
+      {"load while moving", MOVE, true, MOVE, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeedRandom(5);
+    NewGame();
+    const std::string saved = SaveGameText();
+    const int hero = MyHero.UN;
+    Uselected = hero;
+    SelectUnit(hero, Troops[hero].x, Troops[hero].y);
+    MyHero.Mana = 10;
+    BuildSpellPanel();
+    DashInfo(Troops[hero].x, Troops[hero].y);
+    if (c.phase == CAST) BtnSpellClick(spShadowBolt);
+    if (c.phase == PROD) {
+      UnSelectUnit();
+      Uselected = 0;
+      GOLD = 200;
+      ProductionPhaseOn();
+    }
+    ASSERT_EQ(Phase, c.phase);
+    EnableFormControls();
+    Plat().SetEnabled("BtnNextUnit", false);  // no unit left that could move
+    Plat().SetEnabled("BtnPrevUnit", false);
+
+    if (c.load)
+      ASSERT_TRUE(LoadGameText(saved));
+    else
+      NewGame();
+
+    EXPECT_EQ(Phase, c.phaseAfter);
+    EXPECT_EQ(plat.visible["PanProd"], c.panelAfter);
+    EXPECT_EQ(plat.texts["UnitInfo"], "");
+    EXPECT_EQ(plat.cursor, 0);
+    EXPECT_FALSE(plat.visible["PanSpell"]);
+    for (int n = spShadowBolt; n <= spSummonDemon; ++n) EXPECT_FALSE(plat.visible[RedFrame(n)]);
+    for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit", "BtnOptions"})
+      EXPECT_TRUE(plat.enabled[b]) << b;
+    EXPECT_EQ(Uselected, 0);
+  }
 }
 
 }  // namespace

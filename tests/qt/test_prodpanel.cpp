@@ -246,6 +246,34 @@ class TestProdPanel : public QObject {
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
   }
 
+  // New Game from the options dialog in the middle of the production phase:
+  // the window is as a fresh start leaves it, the turn buttons in sight and
+  // pressable, nothing of the old game's unit information left.
+  void newGameFromTheOptionsEndsTheProductionPhase() {
+    auto form = StartedForm(1172, 900);
+    form->Platform().askHook = [](const QString&, const QString&) { return true; };
+    GOLD = 180;
+    TurnNumber = 5;
+    ProductionPhaseOn();
+    form->UnitInfo->setPlainText("Town Destroyed!");
+    QVERIFY(form->PanProd->isVisible());
+    QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
+    QVERIFY(form->Form3->isVisible());
+    QTest::mouseClick(form->Form3->Button4, Qt::LeftButton);
+    QCOMPARE(form->Form3->OptMemo->toPlainText(), QString("New game created"));
+    QCOMPARE(TurnNumber, 1);
+    QCOMPARE(Phase, MOVE);
+    QVERIFY(form->PanProd->isHidden());
+    QCOMPARE(form->UnitInfo->toPlainText(), QString());
+    for (QPushButton* b : {form->BtnPrevUnit, form->BtnEndTurn, form->BtnNextUnit}) {
+      QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+      QCOMPARE(form->childAt(b->geometry().center()), b);
+    }
+    form->Form3->hide();
+    QTest::mouseClick(form->BtnNextUnit, Qt::LeftButton);
+    QVERIFY(Uselected > 0);
+  }
+
   // While the undead act the window lays itself out and repaints (the game
   // pumps events), End Turn is greyed out and a press on it starts nothing;
   // afterwards the turn line reads the new turn.
