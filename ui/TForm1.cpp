@@ -27,6 +27,7 @@
 #include "Hover.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "Options.h"
 #include "PanelWidgets.h"
 #include "Pictures.h"
 #include "QtFonts.h"
@@ -145,7 +146,7 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   connect(BtnOptions, &QPushButton::clicked, this, [this] {
     // Not while a spell plays out: a load or a new game would pull the game
     // from under the cast.
-    if (Form3 && !CAST_IN_PROGRESS) plat_->ShowWindow("Form3");
+    if (Form3 && !CAST_IN_PROGRESS) OpenOptions();
   });
 
   TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
@@ -386,6 +387,14 @@ void TForm1::LoadStartGame(const QString& file) {
   if (!loaded) QTimer::singleShot(0, this, [this] { plat_->ShowWindow("Form3"); });
 }
 
+// Opening the dialog shows the statistics of the game as it stands; the
+// dialog's text area keeps what it shows (a result of Save or Load) while it
+// stays open.
+void TForm1::OpenOptions() {
+  if (Form3->isHidden()) Guarded([this] { plat_->SetText("OptMemo", Options::StatisticsText()); });
+  plat_->ShowWindow("Form3");
+}
+
 // The hex under the pointer (the hit test's answer, without moving the
 // game's own cursor hex) and what it holds.
 void TForm1::UpdateHover(int x, int y) {
@@ -463,7 +472,7 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
     if (file) {
       // As the player would: Options, then the button; the dialog shows the result.
       if (!BtnOptions->isEnabled()) return true;
-      plat_->ShowWindow("Form3");
+      OpenOptions();
     }
     b->click();
     return true;

@@ -96,6 +96,7 @@ class TForm1 : public QWidget {
   void DumpTurnButtons();
   QPushButton* KeyButton(int target) const;
   void LoadStartGame(const QString& file);
+  void OpenOptions();
   void UpdateHover(int x, int y);
   void DumpSpellScene();
 

@@ -133,18 +133,29 @@ class TestOptions : public QObject {
   }
 
   // Shown without blocking, centred on the main window, hidden by Close;
-  // shown again it keeps its text (the statistics are not refreshed).
+  // opened again it shows the statistics of the game as it now stands, and
+  // while it is open a press on Options keeps what it shows.
   void nonModalCentredAndClosedByClose() {
     QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!d->isModal());
     QCOMPARE(d->frameGeometry().center(), form->frameGeometry().center());
-    d->OptMemo->setPlainText("kept");
+    d->OptMemo->setPlainText("File Saved OK!");
+    QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
+    QCOMPARE(d->OptMemo->toPlainText(), QString("File Saved OK!"));
     QTest::mouseClick(d->Button1, Qt::LeftButton);
     QVERIFY(d->isHidden());
+    TurnNumber = 7;
+    MyGameStats.NumPlayUnits = 12;
+    MyGameStats.NumAIUnits = 30;
+    MyGameStats.NumPlayUnitsKilled = 2;
+    MyGameStats.NumAIUnitsKilled = 9;
+    MyGameStats.VP = 41;
     QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
     QVERIFY(d->isVisible());
-    QCOMPARE(d->OptMemo->toPlainText(), QString("kept"));
+    QCOMPARE(d->OptMemo->toPlainText(),
+             QString("Turn Number: 7\nPlayer Units: 12\nUndead Units: 30\nUnits killed: 2\n"
+                     "Undead Slain: 9\n\nVictory Points Earned: 41\n"));
     // The main window still takes presses while it is open.
     QTest::mouseClick(form->BtnNextUnit, Qt::LeftButton);
     QVERIFY(Uselected > 0);
