@@ -407,10 +407,29 @@ void TForm1::UpdateHover(int x, int y) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
+  HoldSmallestSize(event->size());
   const int w = event->size().width();
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
   MyNewResize();
   QWidget::resizeEvent(event);
+}
+
+// Without a window manager nothing holds the window to its smallest size, and
+// the turn buttons would be cut off: a size below it from the window system is
+// answered by asking for the smallest size back. A few times in a row at most,
+// so as not to fight a window manager that insists on its own size.
+void TForm1::HoldSmallestSize(const QSize& given) {
+  constexpr int kMostAsks = 3;
+  if (given == given.expandedTo(minimumSize())) {
+    smallAsks_ = 0;
+    return;
+  }
+  if (!isWindow() || smallAsks_ >= kMostAsks) return;
+  ++smallAsks_;
+  QTimer::singleShot(0, this, [this] {
+    const QSize least = size().expandedTo(minimumSize());
+    if (least != size()) resize(least);
+  });
 }
 
 // The smallest size is of the outer window: take the frame off the client's.

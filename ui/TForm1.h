@@ -97,6 +97,7 @@ class TForm1 : public QWidget {
   QPushButton* KeyButton(int target) const;
   void LoadStartGame(const QString& file);
   void OpenOptions();
+  void HoldSmallestSize(const QSize& given);
   void UpdateHover(int x, int y);
   void DumpSpellScene();
 
@@ -105,4 +106,5 @@ class TForm1 : public QWidget {
   QVector<Anchor> anchors_;
   bool e2eTurns_ = false;  // the end-to-end run follows the turn line and End Turn
   bool soundsQueued_ = false;
+  int smallAsks_ = 0;  // sizes below the smallest asked back in a row
 };

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <vector>
 
 #include "FormFixture.h"
@@ -78,6 +79,19 @@ class TestMainWindow : public QObject {
     const QPoint insideMemo = form->Memo1->geometry().center();
     const QWidget* top = form->childAt(insideMemo);
     QVERIFY(top == form->PanProd || form->PanProd->isAncestorOf(top));
+  }
+
+  // Without a window manager nothing holds the window to its smallest size:
+  // a resize below it from the window system is answered by taking the
+  // smallest size back, so the turn buttons stay inside the window.
+  void smallestSizeHoldsWithoutAWindowManager() {
+    auto form = StartedForm();
+    const QSize least = form->minimumSize();
+    form->windowHandle()->resize(500, 400);
+    QVERIFY(QTest::qWaitFor([&] { return form->size() == least; }, kWaitMs));
+    for (QWidget* b : {form->BtnPrevUnit, form->BtnEndTurn, form->BtnNextUnit})
+      QVERIFY2(form->rect().contains(b->geometry()), qPrintable(b->objectName()));
+    QCOMPARE(form->windowHandle()->size(), least);
   }
 
   void viewFitsTheWindow_data() {
