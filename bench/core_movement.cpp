@@ -10,22 +10,10 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "Movement.h"
+#include "OpenMap.h"
 #include "UTroops.h"
 
 namespace {
-
-void OpenMap() {
-  ResetGameState();
-  SetPlatform(nullptr);
-  XMAX = 38;
-  YMAX = 18;
-  AllocGrid(MAP, XMAX, YMAX);
-  AllocGrid(UMAP, XMAX, YMAX);
-  for (int x = 1; x <= XMAX; ++x)
-    for (int y = 1; y <= YMAX; ++y) MAP[x][y] = tcClear;
-  TroopsInit();
-  Buildings.SetLength(MaxBuilding + 1);
-}
 
 // Runs the timed loop and reports how many calls fit in one frame.
 template <typename F>
@@ -38,7 +26,7 @@ void PerFrame(benchmark::State& state, F call) {
 
 // Baseline: the hex distance between every ordered pair of hexes (468 000).
 void BM_RangeAllPairs(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   PerFrame(state, [] {
     long sum = 0;
     for (int x1 = 1; x1 <= XMAX; ++x1)
@@ -52,7 +40,7 @@ BENCHMARK(BM_RangeAllPairs)->Unit(benchmark::kMillisecond);
 
 // Every ordered pair, with some woods so that walks also stop early.
 void BM_CheckLOSAllPairs(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   if (state.range(0))
     for (int x = 1; x <= XMAX; ++x)
       for (int y = 1; y <= YMAX; ++y)
@@ -70,7 +58,7 @@ BENCHMARK(BM_CheckLOSAllPairs)->ArgName("woods")->Arg(0)->Arg(1)->Unit(benchmark
 
 // A skeleton from one corner to the opposite one over open ground.
 void BM_FindPathCornerToCorner(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   const int s = AddTroop(1, 1, utSkeletons, "Skels").ID;
   PerFrame(state, [s] { benchmark::DoNotOptimize(FindPath({1, 1}, {38, 18}, s)); });
 }
@@ -78,7 +66,7 @@ BENCHMARK(BM_FindPathCornerToCorner)->Unit(benchmark::kMicrosecond);
 
 // The target ringed by mountains: the search fills all 400 nodes and gives up.
 void BM_FindPathWalledOff(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   const int s = AddTroop(1, 1, utSkeletons, "Skels").ID;
   const TMHEX m = GetMHEX({30, 12});
   for (int i = 1; i <= 6; ++i) MAP[m[i].x][m[i].y] = tcMountains;
@@ -89,7 +77,7 @@ BENCHMARK(BM_FindPathWalledOff)->Unit(benchmark::kMicrosecond);
 // The reachable hexes of a unit with 30 points left in the middle of the map:
 // more than the 400 entries of the table, marked as for a selection.
 void BM_CalcMovesThirtyPoints(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   const int u = AddTroop(19, 9, utCavalry, "Cavalry").ID;
   Troops[u].MoveLeft = 30;
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
@@ -98,7 +86,7 @@ BENCHMARK(BM_CalcMovesThirtyPoints)->Unit(benchmark::kMicrosecond);
 
 // Selecting a cavalry unit (6 points) in the middle of open ground: 127 hexes.
 void BM_CalcMovesCavalryOpenGround(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   const int u = AddTroop(19, 9, utCavalry, "Cavalry").ID;
   PerFrame(state, [u] { benchmark::DoNotOptimize(CalcMovesForUnit(u, true)); });
 }
@@ -106,7 +94,7 @@ BENCHMARK(BM_CalcMovesCavalryOpenGround)->Unit(benchmark::kMicrosecond);
 
 // The same on a new game's map, with its terrain, units and zones of control.
 void BM_CalcMovesCavalryNewGame(benchmark::State& state) {
-  OpenMap();
+  OpenMap(nullptr);
   NewGame();
   int u = 0;
   for (int s = 1; s <= MaxUnit && u == 0; ++s)

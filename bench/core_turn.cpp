@@ -9,6 +9,7 @@
 #include "HexMap.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
+#include "OpenMap.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
 
@@ -72,47 +73,32 @@ int MovedUndead(const Snapshot& before) {
   return moved;
 }
 
-void BM_UndeadTurn100(benchmark::State& state) {
+// Times `turn` from the same state each run: a new game with 100 undead.
+template <typename Turn>
+void TimeFromNewGameWith100Undead(benchmark::State& state, Turn turn) {
   const Snapshot start = NewGameWithUndead(100);
   for (auto _ : state) {
     state.PauseTiming();
     start.Restore();
     SeedRandom(11);
     state.ResumeTiming();
-    UndeadTurn();
+    turn();
   }
   state.counters["moved"] = MovedUndead(start);
   SetPlatform(nullptr);
 }
+
+void BM_UndeadTurn100(benchmark::State& state) { TimeFromNewGameWith100Undead(state, UndeadTurn); }
 BENCHMARK(BM_UndeadTurn100)->Unit(benchmark::kMillisecond);
 
 // The whole End Turn: repairs, the undead's turn, upkeep, arrivals, income.
-void BM_NewTurn100(benchmark::State& state) {
-  const Snapshot start = NewGameWithUndead(100);
-  for (auto _ : state) {
-    state.PauseTiming();
-    start.Restore();
-    SeedRandom(11);
-    state.ResumeTiming();
-    NewTurn();
-  }
-  SetPlatform(nullptr);
-}
+void BM_NewTurn100(benchmark::State& state) { TimeFromNewGameWith100Undead(state, NewTurn); }
 BENCHMARK(BM_NewTurn100)->Unit(benchmark::kMillisecond);
 
 // A full table: 50 buildings and 60 of the player's units on open ground, so
 // slot 99 is overwritten and the sort runs its longest.
 void BM_SetTargetsFull(benchmark::State& state) {
-  ResetGameState();
-  SetPlatform(&gFast);
-  XMAX = 38;
-  YMAX = 18;
-  AllocGrid(MAP, XMAX, YMAX);
-  AllocGrid(UMAP, XMAX, YMAX);
-  for (int x = 1; x <= XMAX; ++x)
-    for (int y = 1; y <= YMAX; ++y) MAP[x][y] = tcClear;
-  TroopsInit();
-  Buildings.SetLength(MaxBuilding + 1);
+  OpenMap(&gFast);
   // Highest scores first, so the sort has the most to do.
   for (int b = 0; b < MaxBuilding; ++b) {
     MAP[1 + b % 38][1 + b / 38] = tcShrine;
