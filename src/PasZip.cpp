@@ -66,7 +66,11 @@ int32_t UnCompressMem(const uint8_t* src, uint8_t* dst, int32_t srcLen, int32_t 
 
 namespace {
 
-uint32_t Crc32Of(const uint8_t* buf, int32_t len) { return ~UpdateCrc32(0xFFFFFFFFu, buf, len); }
+// The same value as ~UpdateCrc32(0xFFFFFFFF, buf, len), from zlib's CRC-32, which reads
+// several bytes a step where the table reads one: saving and loading check every byte.
+uint32_t Crc32Of(const uint8_t* buf, int32_t len) {
+  return static_cast<uint32_t>(crc32(0UL, buf, static_cast<uInt>(len)));
+}
 
 void PutLE(uint8_t* at, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));

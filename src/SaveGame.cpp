@@ -10,12 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "Game.h"
@@ -47,24 +48,42 @@ constexpr int kMaxSavedUnit = 65535;
 
 // ---- Writing ---------------------------------------------------------------
 
+// Longest line of each kind, CR LF included: a saved Integer, a Byte, a Boolean.
+constexpr std::size_t kIntLine = 11 + 2;
+constexpr std::size_t kByteLine = 3 + 2;
+constexpr std::size_t kBoolLine = 2 + 2;
+
+// Writes lines into a buffer sized beforehand for the longest text the game
+// can give, so no line ever grows or copies it.
 class LineWriter {
  public:
-  explicit LineWriter(std::size_t reserve) { s_.reserve(reserve); }
-  void Int(long long v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s_.append(buf, r.ptr);
-    s_ += CRLF;
+  explicit LineWriter(std::size_t room) : s_(room, '\0'), p_(s_.data()) {}
+  void Int(Integer v) {
+    p_ = std::to_chars(p_, p_ + kIntLine, v).ptr;
+    End();
+  }
+  void Small(Byte v) {
+    p_ = std::to_chars(p_, p_ + kByteLine, v.Value()).ptr;
+    End();
   }
   void Bool(bool b) { Int(b ? -1 : 0); }
   void Text(const std::string& t) {
-    s_ += t;
-    s_ += CRLF;
+    p_ = std::copy(t.begin(), t.end(), p_);
+    End();
   }
-  std::string Take() { return std::move(s_); }
+  std::string Take() {
+    s_.resize(static_cast<std::size_t>(p_ - s_.data()));
+    return std::move(s_);
+  }
 
  private:
+  void End() {
+    p_[0] = '\r';
+    p_[1] = '\n';
+    p_ += 2;
+  }
   std::string s_;
+  char* p_;
 };
 
 void WriteUnit(LineWriter& w, const TTroop& t) {
@@ -73,7 +92,7 @@ void WriteUnit(LineWriter& w, const TTroop& t) {
   w.Bool(t.Player);
   for (const Byte* b : {&t.x, &t.y, &t.MoveRate, &t.MoveLeft, &t.MaxHp, &t.Hp, &t.Att, &t.Range,
                         &t.Level, &t.Exp, &t.UnitType, &t.Image})
-    w.Int(*b);
+    w.Small(*b);
   w.Text(t.Name);
 }
 
@@ -82,7 +101,7 @@ void WriteBuilding(LineWriter& w, const TBuilding& b) {
   w.Bool(b.Active);
   for (const Byte* v : {&b.x, &b.y, &b.BuildingType, &b.MaxHp, &b.Hp, &b.Att, &b.Level, &b.Exp,
                         &b.Image, &b.DeadImage})
-    w.Int(*v);
+    w.Small(*v);
   w.Text(b.Name);
 }
 
@@ -100,63 +119,121 @@ struct TLoadedGame {
   Integer GOLD = 0;
 };
 
-// Hands out the lines of a text one at a time; every line must end in CR LF
-// and hold no other line break.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
-  std::optional<std::string_view> Next() {
-    const std::size_t lf = rest_.find('\n');
-    if (lf == std::string_view::npos || lf == 0 || rest_[lf - 1] != '\r') return std::nullopt;
-    const std::string_view line = rest_.substr(0, lf - 1);
-    if (line.find('\r') != std::string_view::npos) return std::nullopt;
-    rest_.remove_prefix(lf + 1);
-    return line;
-  }
-  bool AtEnd() const { return rest_.empty(); }
-  // Lines still to come, counted by their line feeds.
-  std::size_t LinesLeft() const {
-    return static_cast<std::size_t>(std::count(rest_.begin(), rest_.end(), '\n'));
-  }
-
- private:
-  std::string_view rest_;
-};
-
-// A decimal integer: an optional minus sign and digits, nothing else.
-std::optional<long long> ParseInt(std::optional<std::string_view> line, long long lo,
-                                  long long hi) {
-  if (!line || line->empty() || line->size() > 20) return std::nullopt;
-  const char* first = line->data();
-  const char* last = first + line->size();
-  long long v = 0;
-  const auto r = std::from_chars(first, last, v);
-  if (r.ec != std::errc() || r.ptr != last || v < lo || v > hi) return std::nullopt;
-  return v;
-}
-
 constexpr long long kIntMin = std::numeric_limits<Integer>::min();
 constexpr long long kIntMax = std::numeric_limits<Integer>::max();
+// The longest number line read, leading zeros and sign included.
+constexpr std::ptrdiff_t kMaxNumberLine = 20;
 
-struct Parser {
-  LineReader in;
-  bool ok = true;
+// Line feeds in a text, eight bytes at a time: a byte is a line feed when it
+// is zero after the exclusive or, and no sum carries into the next byte.
+std::size_t CountLineFeeds(std::string_view text) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kOnes = 0x0101010101010101ULL;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  std::size_t n = 0;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    w ^= kOnes * '\n';
+    const std::uint64_t zero = ~(((w & kLow7) + kLow7) | w) & ~kLow7;  // top bit of each zero byte
+    n += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
+  }
+  return n + static_cast<std::size_t>(std::count(p, end, '\n'));
+}
 
+// Reads the decimal digits at s into v and returns the end of them (s itself
+// when there is none). A value beyond kDigitCap stops growing: it is outside
+// every range the reader asks for.
+constexpr unsigned long long kDigitCap = 1ULL << 40;
+const char* ReadDigits(const char* s, const char* end, unsigned long long& v) {
+  v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Nearly every line of a saved game is a short number: take up to seven
+    // digits in one step from the next eight bytes.
+    if (end - s >= 8) {
+      constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+      std::uint64_t w;
+      std::memcpy(&w, s, 8);
+      w ^= kOnes * '0';  // the digits become 0..9, every other byte something else
+      // The high nibble of a byte is set when it was no digit. A carry can only
+      // leave a byte that is none already and only spoil the bytes after it.
+      const std::uint64_t other = (w | (w + kOnes * 6)) & (kOnes * 0xF0);
+      const int len = std::countr_zero(other) / 8;
+      if (other != 0 && len > 0) {
+        // The digits to the top, so the bytes below act as leading zeros; then
+        // pairs, fours and eights of digits are joined by multiplying.
+        std::uint64_t d = w << (8 * (8 - len));
+        d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
+        d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
+        d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
+        v = d;
+        return s + len;
+      }
+    }
+  }
+  for (; s != end && static_cast<unsigned char>(*s - '0') < 10; ++s)
+    if (v < kDigitCap) v = v * 10 + static_cast<unsigned>(*s - '0');
+  return s;
+}
+
+// Reads the lines of a text in order. Every line must end in CR LF and hold no
+// other line break; a number line is an optional minus sign and digits,
+// nothing else. The first bad line stops the reading: every later read gives
+// 0 or the empty text and ok stays false.
+class Parser {
+ public:
+  explicit Parser(std::string_view text)
+      : p_(text.data()), end_(text.data() + text.size()), lines_(CountLineFeeds(text)) {}
+
+  bool ok() const { return ok_; }
+  bool AtEnd() const { return p_ == end_; }
+  // Lines still to come, counted by their line feeds.
+  std::size_t LinesLeft() const { return lines_ - read_; }
+
+  // A number line within lo..hi (both inside Integer's range), read in place:
+  // this runs once for nearly every line of a saved game.
   long long Int(long long lo = kIntMin, long long hi = kIntMax) {
-    if (!ok) return 0;
-    const auto v = ParseInt(in.Next(), lo, hi);
-    if (!v) ok = false;
-    return v.value_or(0);
+    if (!ok_) return 0;
+    const char* s = p_;
+    const bool minus = s != end_ && *s == '-';
+    s += minus;
+    const char* digits = s;
+    unsigned long long v;
+    s = ReadDigits(s, end_, v);
+    if (s == digits || s - p_ > kMaxNumberLine || end_ - s < 2 || s[0] != '\r' || s[1] != '\n')
+      return Fail();
+    const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (n < lo || n > hi) return Fail();
+    p_ = s + 2;
+    ++read_;
+    return n;
   }
   int ByteVal() { return static_cast<int>(Int(0, 255)); }
   // False for "0", true for any other integer (the writer uses -1).
   bool Bool() { return Int() != 0; }
   std::string Text() {
-    if (!ok) return {};
-    const auto line = in.Next();
-    if (!line) ok = false;
-    return line ? std::string(*line) : std::string();
+    if (!ok_) return {};
+    const char* lf =
+        static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_)));
+    if (lf == nullptr || lf == p_ || lf[-1] != '\r') return Fail(), std::string();
+    const char* last = lf - 1;
+    if (std::find(p_, last, '\r') != last) return Fail(), std::string();
+    std::string line(p_, last);
+    p_ = lf + 1;
+    ++read_;
+    return line;
   }
+
+ private:
+  long long Fail() {
+    ok_ = false;
+    return 0;
+  }
+  const char* p_;
+  const char* end_;
+  std::size_t lines_;
+  std::size_t read_ = 0;
+  bool ok_ = true;
 };
 
 void ReadUnit(Parser& p, TTroop& t) {
@@ -215,28 +292,28 @@ bool CheckBuildingSlots(const TLoadedGame& g) {
 
 // Reads the whole text in the layout's order; nothing of the game changes.
 bool ParseSavedGame(std::string_view text, TLoadedGame& g) {
-  Parser p{LineReader(text)};
+  Parser p(text);
   g.TurnNumber = static_cast<Integer>(p.Int());
   g.XMAX = static_cast<Integer>(p.Int(1, kMaxMapSide));
   g.YMAX = static_cast<Integer>(p.Int(1, kMaxMapSide));
-  if (!p.ok) return false;
+  if (!p.ok()) return false;
   // The rest must be there, in full, before anything is allocated for it.
   const long long cells = static_cast<long long>(g.XMAX) * g.YMAX;
-  if (p.in.LinesLeft() < static_cast<std::size_t>(cells) + 1) return false;
+  if (p.LinesLeft() < static_cast<std::size_t>(cells) + 1) return false;
   AllocGrid(g.MAP, g.XMAX, g.YMAX);
   AllocGrid(g.UMAP, g.XMAX, g.YMAX);
   for (int x = 1; x <= g.XMAX; ++x)
     for (int y = 1; y <= g.YMAX; ++y) g.MAP[x][y] = static_cast<Integer>(p.Int());
   g.MaxUnit = static_cast<Integer>(p.Int(1, kMaxSavedUnit));
-  if (!p.ok) return false;
+  if (!p.ok()) return false;
   const std::size_t rest = static_cast<std::size_t>(g.MaxUnit + 1) * kUnitLines +
                            kBuildingSlots * kBuildingLines + kScenarioLines + kHeroLines + 1;
-  if (p.in.LinesLeft() != rest) return false;  // cut short, or something follows
+  if (p.LinesLeft() != rest) return false;  // cut short, or something follows
 
   g.Troops.SetLength(static_cast<std::size_t>(g.MaxUnit) + 20);
-  for (int u = 0; u <= g.MaxUnit && p.ok; ++u) ReadUnit(p, g.Troops[u]);
+  for (int u = 0; u <= g.MaxUnit && p.ok(); ++u) ReadUnit(p, g.Troops[u]);
   g.Buildings.SetLength(kBuildingSlots);
-  for (int b = 0; b < kBuildingSlots && p.ok; ++b) ReadBuilding(p, g.Buildings[b]);
+  for (int b = 0; b < kBuildingSlots && p.ok(); ++b) ReadBuilding(p, g.Buildings[b]);
 
   TScenario& s = g.Scenario;
   s.Name = p.Text();
@@ -255,7 +332,7 @@ bool ParseSavedGame(std::string_view text, TLoadedGame& g) {
   g.Hero.Mana = static_cast<Integer>(p.Int());
   g.Hero.UN = static_cast<Integer>(p.Int());
   g.GOLD = static_cast<Integer>(p.Int());
-  if (!p.ok || !p.in.AtEnd()) return false;
+  if (!p.ok() || !p.AtEnd()) return false;
   return PlaceUnits(g) && CheckBuildingSlots(g);
 }
 
@@ -352,10 +429,14 @@ void LoadRefused(const std::string& what, const std::string& file) {
 }  // namespace
 
 std::string SaveGameText() {
-  const std::size_t lines = 3 + static_cast<std::size_t>(XMAX) * YMAX + 1 +
-                            (static_cast<std::size_t>(MaxUnit) + 1) * kUnitLines +
-                            kBuildingSlots * kBuildingLines + kScenarioLines + kHeroLines + 1;
-  LineWriter w(lines * 5);
+  // Room for the longest text this game can give: every value at its widest.
+  std::size_t room = (3 + static_cast<std::size_t>(XMAX) * YMAX + 1) * kIntLine;
+  for (int u = 0; u <= MaxUnit; ++u)
+    room += kIntLine + 2 * kBoolLine + 12 * kByteLine + Troops[u].Name.size() + 2;
+  for (int b = 0; b < kBuildingSlots; ++b)
+    room += kIntLine + kBoolLine + 10 * kByteLine + Buildings[b].Name.size() + 2;
+  room += MyScenario.Name.size() + 2 + (kScenarioLines - 1 + kHeroLines + 1) * kIntLine;
+  LineWriter w(room);
   w.Int(TurnNumber);
   w.Int(XMAX);
   w.Int(YMAX);
