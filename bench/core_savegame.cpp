@@ -4,7 +4,10 @@
 // turn in every iteration so that both see the same machine load. "ratio" is
 // ours over zlib's (goal: at most 2). The file variants write to a Data
 // folder under the system's temporary folder and include forcing the file to
-// disk; the memory variants do the text and the container only.
+// disk; the memory variants do the text and the container only. A load ends
+// with the redraw of the whole map: "redraw_us" is that redraw timed alone and
+// "ratio_without_redraw" the ratio without it; "sync_us" and
+// "ratio_without_sync" do the same for a save's forcing to disk.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 // zlib names a type Byte, as the game does: keep its name out of the way.
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "PasZip.h"
@@ -81,25 +85,64 @@ std::string ZlibInflate(const std::vector<uint8_t>& packed, std::size_t size) {
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// Runs ours and zlib's in turn; the iteration time is ours.
-template <typename Ours, typename Theirs>
-void BesideZlib(benchmark::State& state, Ours ours, Theirs theirs) {
-  double mine = 0, zlib = 0;
+// Runs ours and zlib's in turn; the iteration time is ours. A named part
+// (called after ours, outside every timing) gives the microseconds of ours
+// that went to one piece of it, so the ratio can be quoted without it too.
+template <typename Ours, typename Theirs, typename Part>
+void BesideZlib(benchmark::State& state, Ours ours, Theirs theirs, const std::string& part,
+                Part partMicros) {
+  double mine = 0, zlib = 0, within = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     ours();
     const auto t1 = Clock::now();
-    theirs();
+    if (!part.empty()) within += partMicros();
     const auto t2 = Clock::now();
+    theirs();
+    const auto t3 = Clock::now();
     mine += Micros(t1 - t0);
-    zlib += Micros(t2 - t1);
+    zlib += Micros(t3 - t2);
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["ours_us"] = mine / n;
   state.counters["zlib_us"] = zlib / n;
   state.counters["ratio"] = mine / zlib;
+  if (part.empty()) return;
+  state.counters[part + "_us"] = within / n;
+  state.counters["ratio_without_" + part] = (mine - within) / zlib;
 }
+
+template <typename Ours, typename Theirs>
+void BesideZlib(benchmark::State& state, Ours ours, Theirs theirs) {
+  BesideZlib(state, ours, theirs, "", [] { return 0.0; });
+}
+
+// The redraw a load ends with (the whole map, then the display), timed alone.
+double RedrawMicros() {
+  const auto t0 = Clock::now();
+  DrawMap();
+  UpdateDisplay();
+  return Micros(Clock::now() - t0);
+}
+
+// Forcing the saved file and its folder to disk: from the "flush" step to
+// the "rename" step (the file's fsync and close), and from "rename" to the
+// end of the save (the rename and the folder's fsync).
+struct SyncClock {
+  Clock::time_point flush, rename;
+  SyncClock() {
+    SaveStepHook = [this](std::string_view step) {
+      if (step == "flush") flush = Clock::now();
+      if (step == "rename") rename = Clock::now();
+      return true;
+    };
+  }
+  ~SyncClock() { SaveStepHook = nullptr; }
+  double Micros(Clock::time_point end) const {
+    return std::chrono::duration<double, std::micro>(end - flush).count();
+  }
+};
 
 void Describe(benchmark::State& state, const std::string& text, std::size_t packed) {
   state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
@@ -111,9 +154,16 @@ void Describe(benchmark::State& state, const std::string& text, std::size_t pack
 void BM_SaveGameFile(benchmark::State& state) {
   Turn50Game();
   const std::string text = SaveGameText();
+  SyncClock sync;
+  Clock::time_point end;
   BesideZlib(
-      state, [] { benchmark::DoNotOptimize(SaveGame("bench.Oryn")); },
-      [&] { benchmark::DoNotOptimize(ZlibDeflate(text)); });
+      state,
+      [&] {
+        benchmark::DoNotOptimize(SaveGame("bench.Oryn"));
+        end = Clock::now();
+      },
+      [&] { benchmark::DoNotOptimize(ZlibDeflate(text)); }, "sync",
+      [&] { return sync.Micros(end); });
   Describe(state, text, fs::file_size(fs::path(RootDir) / "Data" / "bench.Oryn"));
 }
 BENCHMARK(BM_SaveGameFile)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -140,7 +190,7 @@ void BM_LoadGameFile(benchmark::State& state) {
   const std::vector<uint8_t> packed = ZlibDeflate(text);
   BesideZlib(
       state, [] { benchmark::DoNotOptimize(LoadGame("bench.Oryn")); },
-      [&] { benchmark::DoNotOptimize(ZlibInflate(packed, text.size())); });
+      [&] { benchmark::DoNotOptimize(ZlibInflate(packed, text.size())); }, "redraw", RedrawMicros);
   Describe(state, text, packed.size() + 12);
 }
 BENCHMARK(BM_LoadGameFile)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -153,7 +203,7 @@ void BM_LoadGameMemory(benchmark::State& state) {
   const std::vector<uint8_t> packed = ZlibDeflate(text);
   BesideZlib(
       state, [&] { benchmark::DoNotOptimize(LoadGameContainer(container)); },
-      [&] { benchmark::DoNotOptimize(ZlibInflate(packed, text.size())); });
+      [&] { benchmark::DoNotOptimize(ZlibInflate(packed, text.size())); }, "redraw", RedrawMicros);
   Describe(state, text, container.size());
 }
 BENCHMARK(BM_LoadGameMemory)->UseManualTime()->Unit(benchmark::kMicrosecond);

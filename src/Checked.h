@@ -16,6 +16,12 @@ struct RangeError : std::runtime_error {
   explicit RangeError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Out of line, so that the check of every store stays small enough to inline.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] inline void ThrowRange(long long n, std::size_t bits) {
+  throw RangeError("Range check error: " + std::to_string(n) + " does not fit in " +
+                   std::to_string(bits) + " bits");
+}
+
 // An unsigned field of fixed width that refuses out-of-range stores.
 template <typename T>
 class Checked {
@@ -36,8 +42,7 @@ class Checked {
  private:
   constexpr void Store(long long n) {
     if (n < 0 || n > static_cast<long long>(std::numeric_limits<T>::max()))
-      throw RangeError("Range check error: " + std::to_string(n) + " does not fit in " +
-                       std::to_string(sizeof(T) * 8) + " bits");
+      ThrowRange(n, sizeof(T) * 8);
     v_ = static_cast<T>(n);
   }
   T v_{};

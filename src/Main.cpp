@@ -123,12 +123,12 @@ std::string CheckUmap() {
     for (int y = 1; y <= YMAX; ++y) {
       const int u = UMAP[x][y];
       if (u == 0) continue;
-      const std::string at = "UMAP at " + HexText(x, y);
-      if (u < 0 || u > MaxUnit) return at + " holds " + Num(u) + ", outside 0.." + Num(MaxUnit);
+      const auto at = [&] { return "UMAP at " + HexText(x, y); };  // only for a fault
+      if (u < 0 || u > MaxUnit) return at() + " holds " + Num(u) + ", outside 0.." + Num(MaxUnit);
       const TTroop& t = Troops[u];
-      if (!t.Active) return at + " names unit " + Num(u) + ", which is not active";
+      if (!t.Active) return at() + " names unit " + Num(u) + ", which is not active";
       if (t.x != x || t.y != y)
-        return at + " names unit " + Num(u) + ", which stands at " + HexText(t.x, t.y);
+        return at() + " names unit " + Num(u) + ", which stands at " + HexText(t.x, t.y);
     }
   return {};
 }
@@ -140,11 +140,11 @@ std::string CheckUnits() {
   for (int u = 1; u <= MaxUnit; ++u) {
     const TTroop& t = Troops[u];
     if (!t.Active) continue;
-    const std::string unit = "unit " + Num(u);
-    if (t.ID != u) return unit + " has ID " + Num(t.ID);
-    if (!OnMap(t.x, t.y)) return unit + " stands off the map at " + HexText(t.x, t.y);
+    const auto unit = [u] { return "unit " + Num(u); };  // only for a fault
+    if (t.ID != u) return unit() + " has ID " + Num(t.ID);
+    if (!OnMap(t.x, t.y)) return unit() + " stands off the map at " + HexText(t.x, t.y);
     if (UMAP[t.x][t.y] != u)
-      return unit + " at " + HexText(t.x, t.y) + " is not in UMAP there (it holds " +
+      return unit() + " at " + HexText(t.x, t.y) + " is not in UMAP there (it holds " +
              Num(UMAP[t.x][t.y]) + ")";
     if (t.UnitType != utHero) continue;
     if (hero != 0) return "a second hero: units " + Num(hero) + " and " + Num(u);
@@ -159,18 +159,18 @@ std::string CheckUnits() {
 std::string CheckBuildings() {
   for (int b = 1; b < static_cast<int>(Buildings.Length()); ++b) {
     const TBuilding& bd = Buildings[b];
-    if (bd.ID == 0 && !bd.Active) continue;  // never used
-    const std::string building = "building " + Num(b);
-    if (bd.ID != b) return building + " has ID " + Num(bd.ID);
-    if (!OnMap(bd.x, bd.y)) return building + " stands off the map at " + HexText(bd.x, bd.y);
+    if (bd.ID == 0 && !bd.Active) continue;                      // never used
+    const auto building = [b] { return "building " + Num(b); };  // only for a fault
+    if (bd.ID != b) return building() + " has ID " + Num(bd.ID);
+    if (!OnMap(bd.x, bd.y)) return building() + " stands off the map at " + HexText(bd.x, bd.y);
     const int type = bd.BuildingType;
-    if (type < btFirst || type > btLast) return building + " has unknown type " + Num(type);
+    if (type < btFirst || type > btLast) return building() + " has unknown type " + Num(type);
     if (TERR(MAP[bd.x][bd.y]) != BuildingTypes[type].Terrain)
-      return building + " (" + BuildingTypes[type].Name + ") at " + HexText(bd.x, bd.y) +
+      return building() + " (" + BuildingTypes[type].Name + ") at " + HexText(bd.x, bd.y) +
              " does not stand on its terrain";
     for (int c = 1; c < b; ++c)
       if (Buildings[c].ID == c && Buildings[c].x == bd.x && Buildings[c].y == bd.y)
-        return building + " shares its hex with building " + Num(c);
+        return building() + " shares its hex with building " + Num(c);
   }
   return {};
 }

@@ -124,93 +124,55 @@ constexpr long long kIntMax = std::numeric_limits<Integer>::max();
 // The longest number line read, leading zeros and sign included.
 constexpr std::ptrdiff_t kMaxNumberLine = 20;
 
-// Line feeds in a text, eight bytes at a time: a byte is a line feed when it
-// is zero after the exclusive or, and no sum carries into the next byte.
-std::size_t CountLineFeeds(std::string_view text) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kOnes = 0x0101010101010101ULL;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  std::size_t n = 0;
-  for (; end - p >= 8; p += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    w ^= kOnes * '\n';
-    const std::uint64_t zero = ~(((w & kLow7) + kLow7) | w) & ~kLow7;  // top bit of each zero byte
-    n += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
-  }
-  return n + static_cast<std::size_t>(std::count(p, end, '\n'));
-}
-
-// Reads the decimal digits at s into v and returns the end of them (s itself
-// when there is none). A value beyond kDigitCap stops growing: it is outside
-// every range the reader asks for.
-constexpr unsigned long long kDigitCap = 1ULL << 40;
-const char* ReadDigits(const char* s, const char* end, unsigned long long& v) {
-  v = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Nearly every line of a saved game is a short number: take up to seven
-    // digits in one step from the next eight bytes.
-    if (end - s >= 8) {
-      constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-      std::uint64_t w;
-      std::memcpy(&w, s, 8);
-      w ^= kOnes * '0';  // the digits become 0..9, every other byte something else
-      // The high nibble of a byte is set when it was no digit. A carry can only
-      // leave a byte that is none already and only spoil the bytes after it.
-      const std::uint64_t other = (w | (w + kOnes * 6)) & (kOnes * 0xF0);
-      const int len = std::countr_zero(other) / 8;
-      if (other != 0 && len > 0) {
-        // The digits to the top, so the bytes below act as leading zeros; then
-        // pairs, fours and eights of digits are joined by multiplying.
-        std::uint64_t d = w << (8 * (8 - len));
-        d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
-        d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
-        d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
-        v = d;
-        return s + len;
-      }
-    }
-  }
-  for (; s != end && static_cast<unsigned char>(*s - '0') < 10; ++s)
-    if (v < kDigitCap) v = v * 10 + static_cast<unsigned>(*s - '0');
-  return s;
-}
-
 // Reads the lines of a text in order. Every line must end in CR LF and hold no
 // other line break; a number line is an optional minus sign and digits,
 // nothing else. The first bad line stops the reading: every later read gives
 // 0 or the empty text and ok stays false.
 class Parser {
  public:
-  explicit Parser(std::string_view text)
-      : p_(text.data()), end_(text.data() + text.size()), lines_(CountLineFeeds(text)) {}
+  explicit Parser(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
   bool ok() const { return ok_; }
   bool AtEnd() const { return p_ == end_; }
-  // Lines still to come, counted by their line feeds.
-  std::size_t LinesLeft() const { return lines_ - read_; }
+  std::size_t BytesLeft() const { return static_cast<std::size_t>(end_ - p_); }
 
-  // A number line within lo..hi (both inside Integer's range), read in place:
-  // this runs once for nearly every line of a saved game.
-  long long Int(long long lo = kIntMin, long long hi = kIntMax) {
+  // A number line within lo..hi (both inside Integer's range). Inlined into
+  // every read, so that its constants and bounds stay in registers.
+  [[gnu::always_inline]] long long Int(long long lo = kIntMin, long long hi = kIntMax) {
     if (!ok_) return 0;
-    const char* s = p_;
-    const bool minus = s != end_ && *s == '-';
-    s += minus;
-    const char* digits = s;
-    unsigned long long v;
-    s = ReadDigits(s, end_, v);
-    if (s == digits || s - p_ > kMaxNumberLine || end_ - s < 2 || s[0] != '\r' || s[1] != '\n')
-      return Fail();
-    const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
-    if (n < lo || n > hi) return Fail();
-    p_ = s + 2;
-    ++read_;
-    return n;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Nearly every line of a saved game is a short number: when the whole
+      // line, CR LF included, lies in the next eight bytes, read it in one go.
+      if (end_ - p_ >= 8) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        std::uint64_t w;
+        std::memcpy(&w, p_, 8);
+        const bool minus = (w & 0xFF) == '-';
+        w >>= 8 * minus;  // the sign out of the way; a zero byte comes in on top
+        // The digits become 0..9. The high nibble of a byte is then set when it
+        // was no digit: a carry only leaves a byte that is none already, and
+        // only spoils the bytes after the first non-digit.
+        const std::uint64_t d = w ^ (kOnes * '0');
+        const int len = std::countr_zero((d | (d + kOnes * 6)) & (kOnes * 0xF0)) / 8;
+        if (len >= 1 && len + minus <= 6 && ((w >> (8 * len)) & 0xFFFF) == ('\n' << 8 | '\r')) {
+          // The digits to the top, so the bytes below act as leading zeros;
+          // then pairs, fours and eights of digits are joined by multiplying.
+          std::uint64_t v = d << (8 * (8 - len));
+          v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+          v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+          v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+          const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+          if (n < lo || n > hi) return Fail();
+          p_ += len + minus + 2;
+          return n;
+        }
+      }
+    }
+    return IntAnyLength(lo, hi);
   }
-  int ByteVal() { return static_cast<int>(Int(0, 255)); }
+  [[gnu::always_inline]] int ByteVal() { return static_cast<int>(Int(0, 255)); }
   // False for "0", true for any other integer (the writer uses -1).
-  bool Bool() { return Int() != 0; }
+  [[gnu::always_inline]] bool Bool() { return Int() != 0; }
   std::string Text() {
     if (!ok_) return {};
     const char* lf =
@@ -220,19 +182,35 @@ class Parser {
     if (std::find(p_, last, '\r') != last) return Fail(), std::string();
     std::string line(p_, last);
     p_ = lf + 1;
-    ++read_;
     return line;
   }
 
  private:
+  // Any number line, a digit at a time: long ones, the last lines of a text,
+  // and every line that is bad.
+  [[gnu::noinline]] long long IntAnyLength(long long lo, long long hi) {
+    const char* s = p_;
+    const bool minus = s != end_ && *s == '-';
+    s += minus;
+    const char* digits = s;
+    // Beyond kCap the value is out of every range asked for; it stops growing.
+    constexpr unsigned long long kCap = 1ULL << 40;
+    unsigned long long v = 0;
+    for (; s != end_ && static_cast<unsigned char>(*s - '0') < 10; ++s)
+      if (v < kCap) v = v * 10 + static_cast<unsigned>(*s - '0');
+    if (s == digits || s - p_ > kMaxNumberLine || end_ - s < 2 || s[0] != '\r' || s[1] != '\n')
+      return Fail();
+    const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (n < lo || n > hi) return Fail();
+    p_ = s + 2;
+    return n;
+  }
   long long Fail() {
     ok_ = false;
     return 0;
   }
   const char* p_;
   const char* end_;
-  std::size_t lines_;
-  std::size_t read_ = 0;
   bool ok_ = true;
 };
 
@@ -297,9 +275,10 @@ bool ParseSavedGame(std::string_view text, TLoadedGame& g) {
   g.XMAX = static_cast<Integer>(p.Int(1, kMaxMapSide));
   g.YMAX = static_cast<Integer>(p.Int(1, kMaxMapSide));
   if (!p.ok()) return false;
-  // The rest must be there, in full, before anything is allocated for it.
-  const long long cells = static_cast<long long>(g.XMAX) * g.YMAX;
-  if (p.LinesLeft() < static_cast<std::size_t>(cells) + 1) return false;
+  // Nothing is allocated for lines a text is too short to hold: a number
+  // line takes at least three bytes, any line at least its CR LF.
+  const std::size_t cells = static_cast<std::size_t>(g.XMAX) * g.YMAX;
+  if (p.BytesLeft() < 3 * (cells + 1)) return false;
   AllocGrid(g.MAP, g.XMAX, g.YMAX);
   AllocGrid(g.UMAP, g.XMAX, g.YMAX);
   for (int x = 1; x <= g.XMAX; ++x)
@@ -308,7 +287,7 @@ bool ParseSavedGame(std::string_view text, TLoadedGame& g) {
   if (!p.ok()) return false;
   const std::size_t rest = static_cast<std::size_t>(g.MaxUnit + 1) * kUnitLines +
                            kBuildingSlots * kBuildingLines + kScenarioLines + kHeroLines + 1;
-  if (p.LinesLeft() != rest) return false;  // cut short, or something follows
+  if (p.BytesLeft() < 2 * rest) return false;
 
   g.Troops.SetLength(static_cast<std::size_t>(g.MaxUnit) + 20);
   for (int u = 0; u <= g.MaxUnit && p.ok(); ++u) ReadUnit(p, g.Troops[u]);

@@ -29,6 +29,7 @@
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Lines = std::vector<std::string>;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -466,6 +467,78 @@ TEST_F(SaveGameTest, LineEndsAndAcceptedSpellings) {
   ASSERT_TRUE(LoadGameText(JoinLines(l)));
   EXPECT_TRUE(Troops[u].Player);
   EXPECT_EQ(TurnNumber, 7);
+}
+
+// Every spelling of a number line, in the three places the reader meets one:
+// the first line (a whole Integer, with the text still to come behind it), a
+// unit's Byte, and the last line (a whole Integer at the very end of the text).
+struct NumberLine {
+  std::string_view line;
+  bool asInteger, asByte;
+  int value;  // when taken
+};
+
+const NumberLine kNumberLines[] = {
+    {"0", true, true, 0},
+    {"-0", true, true, 0},
+    {"7", true, true, 7},
+    {"007", true, true, 7},
+    {"255", true, true, 255},
+    {"0255", true, true, 255},
+    {"256", true, false, 256},
+    {"-1", true, false, -1},
+    {"123456", true, false, 123456},
+    {"-12345", true, false, -12345},
+    {"-123456", true, false, -123456},
+    {"1234567", true, false, 1234567},
+    {"12345678", true, false, 12345678},
+    {"2147483647", true, false, 2147483647},
+    {"-2147483648", true, false, -2147483647 - 1},
+    {"00000000000000000001", true, true, 1},     // 20 characters
+    {"-0000000000000000001", true, false, -1},   // 20 characters
+    {"000000000000000000001", false, false, 0},  // 21 characters
+    {"2147483648", false, false, 0},
+    {"-2147483649", false, false, 0},
+    {"99999999999999999999", false, false, 0},
+    {"-9999999999999999999", false, false, 0},
+    {"", false, false, 0},
+    {"-", false, false, 0},
+    {"--1", false, false, 0},
+    {"+1", false, false, 0},
+    {" 1", false, false, 0},
+    {"1 ", false, false, 0},
+    {"1-", false, false, 0},
+    {"0x1", false, false, 0},
+    {"1\t", false, false, 0},
+    {"1\r", false, false, 0},
+    {"1\0"sv, false, false, 0},
+    {"\xB9", false, false, 0},
+};
+
+TEST_F(SaveGameTest, NumberLinesAreTakenOrRefusedWhereverTheyStand) {
+  const Lines good = SplitLines(SaveGameText());
+  const int u = SomeUnit();
+  const int expLine = kNewGame.Unit(u) + 12;
+  for (const NumberLine& n : kNumberLines) {
+    const std::string line(n.line);
+    SCOPED_TRACE("\"" + line + "\"");
+    const struct {
+      int at;
+      bool taken;
+      const int* value;
+    } places[] = {{0, n.asInteger, &TurnNumber},
+                  {expLine, n.asByte, nullptr},
+                  {static_cast<int>(good.size()) - 1, n.asInteger, &GOLD}};
+    for (const auto& place : places) {
+      SCOPED_TRACE(place.at);
+      Lines l = good;
+      l[place.at] = line;
+      EXPECT_EQ(LoadGameText(JoinLines(l)), place.taken);
+      if (!place.taken) continue;
+      EXPECT_EQ(place.value ? *place.value : Troops[u].Exp.Value(), n.value);
+      ASSERT_TRUE(LoadGameText(JoinLines(good)));
+    }
+  }
 }
 
 // A smaller map than the last one: the surface follows and animations of
