@@ -15,8 +15,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Game.h"
@@ -124,93 +124,135 @@ constexpr long long kIntMax = std::numeric_limits<Integer>::max();
 // The longest number line read, leading zeros and sign included.
 constexpr std::ptrdiff_t kMaxNumberLine = 20;
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+
+// One bit for each line feed among eight bytes (bit i for byte i). A byte is a
+// line feed when it is zero after the exclusive or; no sum below carries into
+// the next byte, and the multiplication gathers the eight top bits into one byte.
+unsigned LineFeedsIn8(const char* p) {
+  constexpr std::uint64_t kLow7 = kOnes * 0x7F;
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  w ^= kOnes * '\n';
+  const std::uint64_t zero = ~(((w & kLow7) + kLow7) | w) & ~kLow7;
+  return static_cast<unsigned>(((zero >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// Any number line from s to its line feed lf, a digit at a time (long ones,
+// the last lines of a text): its value within lo..hi, or nothing.
+[[gnu::noinline]] std::optional<long long> NumberLine(const char* s, const char* lf, long long lo,
+                                                      long long hi) {
+  const char* line = s;
+  const bool minus = *s == '-';
+  s += minus;
+  const char* digits = s;
+  // Beyond kCap the value is out of every range asked for; it stops growing.
+  constexpr unsigned long long kCap = 1ULL << 40;
+  unsigned long long v = 0;
+  for (; s != lf && static_cast<unsigned char>(*s - '0') < 10; ++s)
+    if (v < kCap) v = v * 10 + static_cast<unsigned>(*s - '0');
+  if (s == digits || s - line > kMaxNumberLine || s + 1 != lf || *s != '\r') return std::nullopt;
+  const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+  if (n < lo || n > hi) return std::nullopt;
+  return n;
+}
+
 // Reads the lines of a text in order. Every line must end in CR LF and hold no
 // other line break; a number line is an optional minus sign and digits,
 // nothing else. The first bad line stops the reading: every later read gives
 // 0 or the empty text and ok stays false.
+//
+// The line feeds are found 64 bytes at a time ahead of the reading, so where
+// each line starts never waits for the line before it to be understood.
 class Parser {
  public:
-  explicit Parser(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit Parser(std::string_view text)
+      : p_(text.data()), end_(text.data() + text.size()), scanned_(p_), block_(p_) {}
 
   bool ok() const { return ok_; }
   bool AtEnd() const { return p_ == end_; }
   std::size_t BytesLeft() const { return static_cast<std::size_t>(end_ - p_); }
 
   // A number line within lo..hi (both inside Integer's range). Inlined into
-  // every read, so that its constants and bounds stay in registers.
+  // every read: the bounds are constants there.
   [[gnu::always_inline]] long long Int(long long lo = kIntMin, long long hi = kIntMax) {
     if (!ok_) return 0;
+    const char* s = p_;
+    const char* lf = NextLineFeed();
+    if (lf == nullptr) return Fail();
+    p_ = lf + 1;
+    const bool minus = *s == '-';
+    const char* digits = s + minus;
+    const std::ptrdiff_t count = lf - 1 - digits;  // digits, if the line holds nothing else
     if constexpr (std::endian::native == std::endian::little) {
-      // Nearly every line of a saved game is a short number: when the whole
-      // line, CR LF included, lies in the next eight bytes, read it in one go.
-      if (end_ - p_ >= 8) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+      // Nearly every line of a saved game is a short number: up to eight
+      // digits are checked and joined in one step.
+      if (count >= 1 && count <= 8 && end_ - digits >= 8) {
         std::uint64_t w;
-        std::memcpy(&w, p_, 8);
-        const bool minus = (w & 0xFF) == '-';
-        w >>= 8 * minus;  // the sign out of the way; a zero byte comes in on top
+        std::memcpy(&w, digits, 8);
         // The digits become 0..9. The high nibble of a byte is then set when it
         // was no digit: a carry only leaves a byte that is none already, and
-        // only spoils the bytes after the first non-digit.
+        // only spoils the bytes after it.
         const std::uint64_t d = w ^ (kOnes * '0');
-        const int len = std::countr_zero((d | (d + kOnes * 6)) & (kOnes * 0xF0)) / 8;
-        if (len >= 1 && len + minus <= 6 && ((w >> (8 * len)) & 0xFFFF) == ('\n' << 8 | '\r')) {
-          // The digits to the top, so the bytes below act as leading zeros;
-          // then pairs, fours and eights of digits are joined by multiplying.
-          std::uint64_t v = d << (8 * (8 - len));
-          v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
-          v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
-          v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
-          const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
-          if (n < lo || n > hi) return Fail();
-          p_ += len + minus + 2;
-          return n;
-        }
+        const std::uint64_t others = (d | (d + kOnes * 6)) & (kOnes * 0xF0);
+        if ((others & (~0ULL >> (64 - 8 * count))) != 0 || lf[-1] != '\r') return Fail();
+        // The digits to the top, so the bytes below act as leading zeros; then
+        // pairs, fours and eights of digits are joined by multiplying.
+        std::uint64_t v = d << (8 * (8 - count));
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+        v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+        const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+        return n < lo || n > hi ? Fail() : n;
       }
     }
-    return IntAnyLength(lo, hi);
+    const auto n = NumberLine(s, lf, lo, hi);
+    return n ? *n : Fail();
   }
   [[gnu::always_inline]] int ByteVal() { return static_cast<int>(Int(0, 255)); }
   // False for "0", true for any other integer (the writer uses -1).
   [[gnu::always_inline]] bool Bool() { return Int() != 0; }
   std::string Text() {
     if (!ok_) return {};
-    const char* lf =
-        static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(end_ - p_)));
-    if (lf == nullptr || lf == p_ || lf[-1] != '\r') return Fail(), std::string();
+    const char* s = p_;
+    const char* lf = NextLineFeed();
+    if (lf == nullptr || lf == s || lf[-1] != '\r') return Fail(), std::string();
     const char* last = lf - 1;
-    if (std::find(p_, last, '\r') != last) return Fail(), std::string();
-    std::string line(p_, last);
+    if (std::find(s, last, '\r') != last) return Fail(), std::string();
     p_ = lf + 1;
-    return line;
+    return std::string(s, last);
   }
 
  private:
-  // Any number line, a digit at a time: long ones, the last lines of a text,
-  // and every line that is bad.
-  [[gnu::noinline]] long long IntAnyLength(long long lo, long long hi) {
-    const char* s = p_;
-    const bool minus = s != end_ && *s == '-';
-    s += minus;
-    const char* digits = s;
-    // Beyond kCap the value is out of every range asked for; it stops growing.
-    constexpr unsigned long long kCap = 1ULL << 40;
-    unsigned long long v = 0;
-    for (; s != end_ && static_cast<unsigned char>(*s - '0') < 10; ++s)
-      if (v < kCap) v = v * 10 + static_cast<unsigned>(*s - '0');
-    if (s == digits || s - p_ > kMaxNumberLine || end_ - s < 2 || s[0] != '\r' || s[1] != '\n')
-      return Fail();
-    const long long n = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
-    if (n < lo || n > hi) return Fail();
-    p_ = s + 2;
-    return n;
+  // The line feed that ends the line at p_, or null when there is none.
+  [[gnu::always_inline]] const char* NextLineFeed() {
+    while (feeds_ == 0) {
+      if (scanned_ == end_) return nullptr;
+      block_ = scanned_;
+      if (end_ - block_ >= 64) {
+        for (int i = 0; i < 8; ++i)
+          feeds_ |= static_cast<std::uint64_t>(LineFeedsIn8(block_ + 8 * i)) << (8 * i);
+        scanned_ = block_ + 64;
+      } else {
+        for (int i = 0; block_ + i != end_; ++i)
+          feeds_ |= static_cast<std::uint64_t>(block_[i] == '\n') << i;
+        scanned_ = end_;
+      }
+    }
+    const char* lf = block_ + std::countr_zero(feeds_);
+    feeds_ &= feeds_ - 1;
+    return lf;
   }
+
   long long Fail() {
     ok_ = false;
     return 0;
   }
-  const char* p_;
-  const char* end_;
+  const char* p_;  // the start of the next line
+  const char* const end_;
+  const char* scanned_;      // the line feeds before it are known
+  const char* block_;        // where the bits of feeds_ start
+  std::uint64_t feeds_ = 0;  // line feeds not yet handed out, bit i for block_[i]
   bool ok_ = true;
 };
 
@@ -388,16 +430,35 @@ bool WriteFileAtomically(const fs::path& target, const std::vector<std::uint8_t>
   return true;
 }
 
+// Reads until len bytes are in or the file ends: the bytes read, or -1.
+ssize_t ReadFully(int fd, std::uint8_t* buf, std::size_t len) {
+  std::size_t done = 0;
+  while (done < len) {
+    const ssize_t n = ::read(fd, buf + done, len - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
 // A saved game is never larger than the biggest container PasZip accepts.
+// Only a regular file is read (a pipe or device is opened without waiting,
+// then refused), all of it, and it must not have grown meanwhile.
 bool ReadSaveFile(const fs::path& file, std::vector<std::uint8_t>& out) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return false;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size > PasZipMaxContainerSize) return false;
-  std::ifstream in(file, std::ios::binary);
-  out.resize(static_cast<std::size_t>(size));
-  return in && in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)) &&
-         in.gcount() == static_cast<std::streamsize>(size) && in.peek() == EOF;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+              static_cast<std::uint64_t>(st.st_size) <= PasZipMaxContainerSize;
+  if (good) {
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::uint8_t more;
+    good = ReadFully(fd, out.data(), out.size()) == st.st_size && ReadFully(fd, &more, 1) == 0;
+  }
+  ::close(fd);
+  return good;
 }
 
 void LoadRefused(const std::string& what, const std::string& file) {

@@ -4,6 +4,7 @@
 // and the options dialog's buttons on the core side.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -353,6 +354,22 @@ TEST_F(SaveGameTest, MissingAndDamagedFilesAreReportedWithPing) {
   plat.sounds.clear();
   EXPECT_FALSE(LoadGame("missing.Oryn"));
   EXPECT_TRUE(plat.sounds.empty());
+}
+
+// A folder or a named pipe is no saved game: refused at once, the pipe
+// without waiting for a writer that never comes.
+TEST_F(SaveGameTest, AFolderOrAPipeNamedLikeASaveIsRefusedWithoutWaiting) {
+  fs::create_directory(data / "folder.Oryn");
+  ASSERT_EQ(::mkfifo((data / "pipe.Oryn").c_str(), 0600), 0);
+  const std::string before = DumpGameState();
+  for (const char* name : {"folder.Oryn", "pipe.Oryn"}) {
+    SCOPED_TRACE(name);
+    plat.sounds.clear();
+    EXPECT_FALSE(LoadGame(name));
+    EXPECT_EQ(plat.texts["OptMemo"], "Invalid Save Game File!\r\n" + (data / name).string());
+    EXPECT_EQ(plat.sounds, std::vector<std::string>{"Ping"});
+    EXPECT_EQ(FirstDifference(DumpGameState(), before), "");
+  }
 }
 
 TEST_F(SaveGameTest, CancelledDialogsDoNothingButTheSelectionGoes) {
