@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -234,6 +235,16 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   Timer2->setTimerType(Qt::PreciseTimer);
   connect(Timer2, &QTimer::timeout, this, [] { Guarded([] { Timer2Timer(); }); });
 
+  // Orders that change what the hex under the pointer shows, or scroll
+  // another hex under it, refresh the hover line after they have run.
+  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn, BtnNextUnit, Button1, BtnSkip};
+  for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
+  for (IconButton* b : Pro) orders << b;
+  for (QAbstractButton* b : orders)
+    connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
+  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] { RefreshHover(); });
+
   // The wheel is the window's, wherever the pointer is over it; the spell
   // buttons' enter and leave events are read here too.
   qApp->installEventFilter(this);
@@ -305,6 +316,9 @@ void TForm1::StartUp(const StartOptions& options) {
   // Escape closes the dialog as its Close button does.
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
   connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
+  // A load or a new game puts another game under the pointer.
+  for (QPushButton* b : {Form3->Button3, Form3->Button4, Form2->Button1})
+    connect(b, &QPushButton::clicked, this, [this] { RefreshHover(); });
   if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
   Timer1->start();
   Timer2->start();
@@ -406,6 +420,19 @@ void TForm1::UpdateHover(int x, int y) {
   });
 }
 
+// The hover line anew, by the same rule as a pointer move, for whatever is
+// now under the pointer; empty when the map is not what the pointer is over.
+void TForm1::RefreshHover() {
+  if (!HoverInfo) return;
+  const QPoint global = QCursor::pos();
+  if (!isVisible() || QApplication::widgetAt(global) != MapImage) {
+    HoverInfo->clear();
+    return;
+  }
+  const QPoint p = MapImage->mapFromGlobal(global);
+  UpdateHover(p.x(), p.y());
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   HoldSmallestSize(event->size());
   const int w = event->size().width();
@@ -478,6 +505,7 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
   mods &= ~Qt::KeypadModifier;  // the keypad's Enter is Return's twin
   if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
     Guarded([] { KeyEscape(); });
+    RefreshHover();
     return true;
   }
   for (const KeyBinding& k : kKeys) {
@@ -509,6 +537,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
+  // Off the map there is no hex under the pointer.
+  if (watched == MapImage && event->type() == QEvent::Leave && HoverInfo) HoverInfo->clear();
   if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);

@@ -99,6 +99,7 @@ class TForm1 : public QWidget {
   void OpenOptions();
   void HoldSmallestSize(const QSize& given);
   void UpdateHover(int x, int y);
+  void RefreshHover();
   void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;
