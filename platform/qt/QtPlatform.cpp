@@ -14,12 +14,14 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSoundEffect>
 #include <QTextEdit>
 #include <QThread>
 #include <QUrl>
+#include <cstring>
 
 #include "ControlNames.h"
 #include "MapWidget.h"
@@ -40,55 +42,61 @@ QString Q(std::string_view s) {
 // 96 dots per inch, so that point sizes give the same pixels on every screen.
 constexpr int kDotsPerMeter = 3780;
 
+// The picture strips, packed at build time by tools/picpack, and their tile side.
 struct ListSource {
   const char* file;
   int tile;
 };
-constexpr ListSource kLists[4] = {{":/images/HexImages.png", 72},
-                                  {":/images/UnitImages.png", 72},
-                                  {":/images/MyIcons.png", 60},
-                                  {":/images/AniFlames.png", 72}};
+constexpr ListSource kLists[4] = {{":/pictures/HexImages.pix", 72},
+                                  {":/pictures/UnitImages.pix", 72},
+                                  {":/pictures/MyIcons.pix", 60},
+                                  {":/pictures/AniFlames.pix", 72}};
+constexpr char kPixMagic[8] = {'O', 'R', 'Y', 'N', 'P', 'I', 'X', '1'};
 
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 }  // namespace
 
-// The picture strips are decoded on a worker thread while the windows are
-// built (QImage needs no GUI thread); the first use waits for them. Sounds
-// are loaded after the first frame (LoadSounds), or at the first sound.
-QtPlatform::QtPlatform() : listsReady_(std::async(std::launch::async, DecodeImageLists)) {
+// The pictures are copied from their packed form, no decoding, so they are
+// ready before the first draw. Sounds are loaded after the first frame
+// (LoadSounds), or at the first sound.
+QtPlatform::QtPlatform() {
+  for (int l = 0; l < 4; ++l) lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
+  for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)].pictures)
+    icons_.push_back(QPixmap::fromImage(img));
   ApplyFont();  // the default face, 8 points, until the game names one
 }
 
 QtPlatform::~QtPlatform() {
-  if (listsReady_.valid()) listsReady_.wait();
   if (painter_.isActive()) painter_.end();
   qDeleteAll(sounds_);
 }
 
-QtPlatform::ImageLists QtPlatform::DecodeImageLists() {
-  ImageLists lists;
-  for (int l = 0; l < 4; ++l) {
-    const QImage strip =
-        QImage(kLists[l].file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int t = kLists[l].tile;
-    if (strip.isNull()) {
-      qCWarning(lcCore) << "missing picture strip" << kLists[l].file;
-      continue;
-    }
-    for (int x = 0; x + t <= strip.width(); x += t) lists[l].push_back(strip.copy(x, 0, t, t));
+// One copy of the packed tiles into an image that holds them one under the
+// other; each picture is a view of its rows. A damaged or missing strip
+// gives an empty list (and a warning), as a missing picture draws nothing.
+QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) {
+  PictureList list;
+  const QResource res(file);
+  const QByteArray packed = res.uncompressedData();
+  constexpr qsizetype kHeader = sizeof kPixMagic + 2 * sizeof(std::uint32_t);
+  std::uint32_t head[2] = {0, 0};
+  if (packed.size() >= kHeader)
+    std::memcpy(head, packed.constData() + sizeof kPixMagic, sizeof head);
+  const qsizetype tileBytes = qsizetype(side) * side * 4;
+  if (packed.size() < kHeader || std::memcmp(packed.constData(), kPixMagic, sizeof kPixMagic) ||
+      head[0] != std::uint32_t(side) || packed.size() != kHeader + tileBytes * head[1]) {
+    qCWarning(lcCore) << "missing or damaged picture strip" << file;
+    return list;
   }
-  return lists;
-}
-
-const QVector<QImage>& QtPlatform::List(ImageList list) const {
-  if (listsReady_.valid()) {
-    lists_ = listsReady_.get();
-    // Pixmaps only on the GUI thread.
-    for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)])
-      icons_.push_back(QPixmap::fromImage(img));
-  }
-  return lists_[static_cast<int>(list)];
+  const int count = int(head[1]);
+  list.tiles = QImage(side, side * count, QImage::Format_ARGB32_Premultiplied);
+  std::memcpy(list.tiles.bits(), packed.constData() + kHeader, size_t(tileBytes) * count);
+  const uchar* bits = list.tiles.constBits();
+  for (int i = 0; i < count; ++i)
+    list.pictures.push_back(
+        QImage(bits + tileBytes * i, side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
+  return list;
 }
 
 void QtPlatform::LoadSounds() {
@@ -335,7 +343,6 @@ int QtPlatform::TrackBarPosition(std::string_view control) {
 void QtPlatform::SetButtonIcon(std::string_view control, int icon) {
   auto* b = qobject_cast<QAbstractButton*>(Control(control));
   if (!b) return;
-  List(ImageList::MyIcons);
   if (icon >= 0 && icon < icons_.size()) {
     b->setIcon(QIcon(icons_[icon]));
     b->setIconSize(icons_[icon].size());

@@ -14,7 +14,6 @@
 #include <QVector>
 #include <array>
 #include <functional>
-#include <future>
 
 #include "Platform.h"
 
@@ -57,10 +56,14 @@ class QtPlatform : public Platform {
   // The part of the surface drawn since the last present.
   QRect DirtyRect() const { return dirty_; }
   int LoadedPictures(ImageList list) const;
+  // Picture `index` of a list; null when there is none.
+  QImage Picture(ImageList list, int index) const {
+    const auto& pics = List(list);
+    return index >= 0 && index < pics.size() ? pics[index] : QImage();
+  }
   int LoadedSounds() const { return static_cast<int>(sounds_.size()); }
   // Picture `index` of MyIcons as a button face; null when there is none.
   QPixmap IconPixmap(int index) const {
-    List(ImageList::MyIcons);  // waits for the pictures the first time
     return index >= 0 && index < icons_.size() ? icons_[index] : QPixmap();
   }
   // Prepares every sound; the window calls it after its first frame, and the
@@ -124,10 +127,16 @@ class QtPlatform : public Platform {
   }
 
  private:
-  using ImageLists = std::array<QVector<QImage>, 4>;
-  static ImageLists DecodeImageLists();
-  // The pictures of a list, waiting for the decoding the first time.
-  const QVector<QImage>& List(ImageList list) const;
+  // An image list: its pictures are views of the rows of `tiles`, which
+  // holds them one under the other and is never written.
+  struct PictureList {
+    QImage tiles;
+    QVector<QImage> pictures;
+  };
+  static PictureList LoadPictureList(const char* file, int side);
+  const QVector<QImage>& List(ImageList list) const {
+    return lists_[static_cast<int>(list)].pictures;
+  }
   void ApplyFont();
   void Damage(const QRect& r);
   std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
@@ -136,9 +145,8 @@ class QtPlatform : public Platform {
   QImage surface_;
   QPainter painter_;  // stays active on surface_ while it exists
   QRect dirty_;
-  mutable std::future<ImageLists> listsReady_;  // valid until the first use
-  mutable ImageLists lists_;
-  mutable QVector<QPixmap> icons_;  // MyIcons as button faces
+  std::array<PictureList, 4> lists_;
+  QVector<QPixmap> icons_;  // MyIcons as button faces
 
   QString fontFamily_;
   int fontSize_ = 8;

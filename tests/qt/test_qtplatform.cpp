@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cstring>
 
 #include "ControlNames.h"
 #include "FormFixture.h"
@@ -78,11 +79,41 @@ class TestQtPlatform : public QObject {
       QVERIFY2(ControlNames::IsKnown(n.toStdString()), qPrintable(n + " is not listed"));
   }
 
+  // The lists come from the strips packed at build time; every picture has
+  // the very pixels of its tile of the PNG strip, decoded and premultiplied.
+  void imageListsAreCutFromTheirStrips_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<int>("count");
+    QTest::newRow("HexImages") << int(ImageList::HexImages) << "HexImages.png" << 60;
+    QTest::newRow("UnitImages") << int(ImageList::UnitImages) << "UnitImages.png" << 10;
+    QTest::newRow("MyIcons") << int(ImageList::MyIcons) << "MyIcons.png" << 10;
+    QTest::newRow("AniFlames") << int(ImageList::AniFlames) << "AniFlames.png" << 46;
+  }
   void imageListsAreCutFromTheirStrips() {
-    QCOMPARE(p_->LoadedPictures(ImageList::HexImages), 60);
-    QCOMPARE(p_->LoadedPictures(ImageList::UnitImages), 10);
-    QCOMPARE(p_->LoadedPictures(ImageList::MyIcons), 10);
-    QCOMPARE(p_->LoadedPictures(ImageList::AniFlames), 46);
+    QFETCH(int, list);
+    QFETCH(QString, strip);
+    QFETCH(int, count);
+    const auto l = static_cast<ImageList>(list);
+    QCOMPARE(p_->LoadedPictures(l), count);
+    const QImage png = QImage(ORYN_ASSETS_DIR "/images/" + strip)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!png.isNull());
+    const int side = png.height();
+    QCOMPARE(png.width(), side * count);
+    for (int i = 0; i < count; ++i) {
+      const QImage picture = p_->Picture(l, i);
+      QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+      const QImage tile = png.copy(i * side, 0, side, side);
+      QCOMPARE(picture.size(), tile.size());
+      for (int y = 0; y < side; ++y)
+        QVERIFY2(std::memcmp(picture.constScanLine(y), tile.constScanLine(y), side * 4) == 0,
+                 qPrintable(QString("picture %1, row %2").arg(i).arg(y)));
+    }
+    QVERIFY(p_->Picture(l, count).isNull());
+  }
+
+  void soundsWaitForTheFirstFrame() {
     // The sounds wait for the first frame or the first sound.
     p_->LoadSounds();
     QCOMPARE(p_->LoadedSounds(), 20);
