@@ -90,6 +90,9 @@ constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
 constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
 const QColor kMarkerColour(255, 0, 0);
 
+// How long after the map's first frame the sound player starts.
+constexpr int kSoundPlayerDelayMs = 300;
+
 // The keys of the main window's buttons and of the options dialog's file
 // buttons; each presses its button, so it runs the same handler.
 enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Save, Load, New };
@@ -551,10 +554,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers());
     if (KeyPressed(ke->key(), ke->modifiers())) return true;
   }
-  // The sounds wait until the map has been drawn once: a faster start.
+  // The sound player starts a moment after the map has been drawn once, so
+  // that neither the first frame nor the first presses wait for it; a sound
+  // asked for before then starts it at once.
   if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {
     soundsQueued_ = true;
-    QTimer::singleShot(0, this, [this] { plat_->LoadSounds(); });
+    QTimer::singleShot(kSoundPlayerDelayMs, this, [this] { plat_->StartSoundPlayer(); });
   }
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
     for (int n = 1; n <= 4; ++n)

@@ -1,7 +1,7 @@
 // The Qt platform: one persistent QPainter on the map surface (a begin/end per
 // call would cost more than most of the draws themselves), image lists cut
-// once from their resource strips, a dirty rectangle so that presenting
-// repaints only what changed and can be seen, and preloaded sound effects.
+// once from their packed strips, a dirty rectangle so that presenting
+// repaints only what changed and can be seen, and the sound player.
 #include "QtPlatform.h"
 
 #include <QAbstractButton>
@@ -17,7 +17,6 @@
 #include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSoundEffect>
 #include <QTextEdit>
 #include <QThread>
 #include <QUrl>
@@ -58,8 +57,8 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.
 }  // namespace
 
 // The pictures are copied from their packed form, no decoding, so they are
-// ready before the first draw. Sounds are loaded after the first frame
-// (LoadSounds), or at the first sound.
+// ready before the first draw. The sound player starts after the first frame
+// (StartSoundPlayer), or at the first sound.
 QtPlatform::QtPlatform() {
   for (int l = 0; l < 4; ++l) lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
   for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)].pictures)
@@ -69,7 +68,6 @@ QtPlatform::QtPlatform() {
 
 QtPlatform::~QtPlatform() {
   if (painter_.isActive()) painter_.end();
-  qDeleteAll(sounds_);
 }
 
 // One copy of the packed tiles into an image that holds them one under the
@@ -97,20 +95,6 @@ QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) 
     list.pictures.push_back(
         QImage(bits + tileBytes * i, side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
   return list;
-}
-
-void QtPlatform::LoadSounds() {
-  if (soundsLoaded_) return;
-  soundsLoaded_ = true;
-  const QStringList files = QDir(":/sounds").entryList({"*.wav"}, QDir::Files);
-  for (const QString& f : files) {
-    auto* effect = new QSoundEffect;
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, f] {
-      if (effect->status() == QSoundEffect::Error) qCWarning(lcCore) << "cannot load sound" << f;
-    });
-    effect->setSource(QUrl("qrc:/sounds/" + f));
-    sounds_.insert(QFileInfo(f).completeBaseName().toLower(), effect);
-  }
 }
 
 int QtPlatform::LoadedPictures(ImageList list) const { return static_cast<int>(List(list).size()); }
@@ -456,20 +440,9 @@ std::string QtPlatform::SaveFileDialog(const std::string& folder, std::string_vi
   return FileDialog(true, folder, filter, ext);
 }
 
-// Never waits: without a sound server an effect may report playing forever.
-void QtPlatform::PlaySound(std::string_view name) {
-  LoadSounds();
-  const auto it = sounds_.constFind(Q(name).toLower());
-  if (it == sounds_.constEnd()) return;
-  if (playing_) playing_->stop();
-  playing_ = *it;
-  playing_->play();
-}
+void QtPlatform::PlaySound(std::string_view name) { sound_.Play(Q(name)); }
 
-void QtPlatform::StopSound() {
-  if (playing_) playing_->stop();
-  playing_ = nullptr;
-}
+void QtPlatform::StopSound() { sound_.Stop(); }
 
 void QtPlatform::Quit() { QCoreApplication::quit(); }
 

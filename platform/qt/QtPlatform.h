@@ -16,10 +16,10 @@
 #include <functional>
 
 #include "Platform.h"
+#include "SoundPlayer.h"
 
 class MapWidget;
 class QScrollArea;
-class QSoundEffect;
 class QWidget;
 
 // Shows (or hides again) the developer log: the texts of MMES and the
@@ -47,8 +47,8 @@ class QtPlatform : public Platform {
   std::function<void()> onPumpStart;
   // Silences the sound playing now.
   void StopSound();
-  // The sound started last and not stopped since, or null.
-  const QSoundEffect* PlayingSound() const { return playing_; }
+  // The sound asked for last and not stopped since; empty when none.
+  const QString& PlayingSound() const { return sound_.Playing(); }
   // Lets a test answer the yes/no question; unset asks the player.
   std::function<bool(const QString&, const QString&)> askHook;
 
@@ -61,14 +61,13 @@ class QtPlatform : public Platform {
     const auto& pics = List(list);
     return index >= 0 && index < pics.size() ? pics[index] : QImage();
   }
-  int LoadedSounds() const { return static_cast<int>(sounds_.size()); }
   // Picture `index` of MyIcons as a button face; null when there is none.
   QPixmap IconPixmap(int index) const {
     return index >= 0 && index < icons_.size() ? icons_[index] : QPixmap();
   }
-  // Prepares every sound; the window calls it after its first frame, and the
-  // first sound played calls it if nothing has yet.
-  void LoadSounds();
+  // Starts the sound player; the window calls it a moment after its first
+  // frame, and the first sound played calls it if nothing has yet.
+  void StartSoundPlayer() { sound_.Start(); }
 
   // ---- Map surface ----
   void SizeSurface(int width, int height) override;
@@ -159,7 +158,5 @@ class QtPlatform : public Platform {
   QPointer<QWidget> dialogParent_;
   QHash<QString, QPointer<QWidget>> controls_;
   QHash<int, QCursor> cursors_;
-  QHash<QString, QSoundEffect*> sounds_;  // by lower-case name
-  QSoundEffect* playing_ = nullptr;
-  bool soundsLoaded_ = false;
+  SoundPlayer sound_;
 };

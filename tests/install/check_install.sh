@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch DESTDIR and checks what a desktop
-# needs: the program, a valid menu entry, the icon in every theme size and a
+# needs: the program and its sound player, a valid menu entry, the icon in every theme size and a
 # well-formed saved-game file type that the MIME database accepts.
 # Usage: check_install.sh <build-dir> <scratch-dir>. Exit 77 = skipped.
 set -euo pipefail
@@ -18,6 +18,8 @@ root="$scratch/usr"
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -x "$root/bin/oryn" ] || fail "no program at bin/oryn"
+# The sound player, where the installed game looks for it.
+[ -x "$root/libexec/oryn/oryn-sound" ] || fail "no sound player at libexec/oryn/oryn-sound"
 desktop="$root/share/applications/oryn.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"

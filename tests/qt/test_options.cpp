@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 
 #include "FormFixture.h"
@@ -249,16 +248,15 @@ class TestOptions : public QObject {
 
   // Off cuts the sound playing at once, and no sound starts while it is off.
   void soundOffSilencesAtOnce() {
-    if (form->Platform().LoadedSounds() == 0) QSKIP("no sounds loaded");
     PlaySoundfileRes("Ping");
-    QVERIFY(form->Platform().PlayingSound());
+    QCOMPARE(form->Platform().PlayingSound(), "Ping");
     d->CBSound->click();
-    QVERIFY(!form->Platform().PlayingSound());
+    QVERIFY(form->Platform().PlayingSound().isEmpty());
     PlaySoundfileRes("Ping");
-    QVERIFY(!form->Platform().PlayingSound());
+    QVERIFY(form->Platform().PlayingSound().isEmpty());
     d->CBSound->click();
     PlaySoundfileRes("Ping");
-    QVERIFY(form->Platform().PlayingSound());
+    QCOMPARE(form->Platform().PlayingSound(), "Ping");
   }
 
   // Each box redraws the map and shows it before the click returns.

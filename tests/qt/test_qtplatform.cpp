@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "ControlNames.h"
@@ -16,6 +17,7 @@
 #include "Main.h"
 #include "MapWidget.h"
 #include "QtFonts.h"
+#include "SoundPlayer.h"
 
 namespace {
 
@@ -113,10 +115,39 @@ class TestQtPlatform : public QObject {
     QVERIFY(p_->Picture(l, count).isNull());
   }
 
-  void soundsWaitForTheFirstFrame() {
-    // The sounds wait for the first frame or the first sound.
-    p_->LoadSounds();
-    QCOMPARE(p_->LoadedSounds(), 20);
+  // The player gets every command in order, those sent before it has
+  // started too (the first sound starts it): the socket holds them.
+  void soundCommandsReachThePlayerInOrder() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("commands");
+    {
+      SoundPlayer player("/bin/sh", {"-c", "exec cat > \"$0\"", log});
+      QVERIFY(!player.Started());
+      player.Play("Ping");
+      QVERIFY(player.Started());
+      QCOMPARE(player.Playing(), "Ping");
+      player.Stop();
+      QVERIFY(player.Playing().isEmpty());
+      player.Play("Arrow");
+      player.Start();  // once started, a start does nothing
+    }                  // closing its input ends it, and the game waits for that
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("play Ping\nstop\nplay Arrow\n"));
+  }
+
+  // Without a player the game goes on silent; a player that does not end
+  // when its input closes is ended, so quitting never hangs on it.
+  void aMissingOrStuckPlayerNeitherStopsNorHangsTheGame() {
+    {
+      SoundPlayer missing("/nonexistent/oryn-sound");
+      missing.Play("Ping");
+      missing.Stop();
+      missing.Play("Arrow");
+      QCOMPARE(missing.Playing(), "Arrow");
+    }
+    SoundPlayer stuck("/bin/sleep", {"600"});
+    stuck.Play("Ping");
   }
 
   void coloursAreBlueGreenRed() {
