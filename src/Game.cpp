@@ -129,10 +129,12 @@ void NewGame() {
   TurnNumber = 1;
   GOLD = MyScenario.StartGold;
   MyGameStats.GameOver = false;
+  const bool producing = Phase == PROD;
   Phase = MOVE;
   Plat().SetText("TurnDisplay", TurnLine());
   AI_TURN_IN_PROGRESS = false;
   ForgetOldGameInWindow();
+  if (producing) PlayerMessage("");  // "Select Unit to Purchase" was the old game's
   MyGameStats.NumPlayUnitsKilled = 0;
   MyGameStats.NumAIUnitsKilled = 0;
   MyGameStats.VP = 0;

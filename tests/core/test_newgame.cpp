@@ -152,8 +152,9 @@ TEST_F(NewGameTest, NoShrineNoHeroAndTheExtraZombie) {
 
 // A new or a loaded game leaves nothing of the old one in the window: the
 // unit information, an armed spell and the unit buttons greyed for want of a
-// movable unit go; the production panel goes with a new game, and stays
-// through a load, which keeps the phase.
+// movable unit go; the production panel and its instruction in the message
+// pane go with a new game, and stay through a load, which keeps the phase.
+// Other messages stay, as they do through a new game.
 TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
   const struct {
     const char* name;
@@ -161,13 +162,14 @@ TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
     bool load;
     int phaseAfter;
     bool panelAfter;
+    bool messageCleared;  // else the message pane keeps its text
   } cases[] = {
-      {"new game in the production phase", PROD, false, MOVE, false},
-      {"new game with a spell armed", CAST, false, MOVE, false},
-      {"new game while moving", MOVE, false, MOVE, false},
-      {"load in the production phase", PROD, true, PROD, true},
-      {"load with a spell armed", CAST, true, MOVE, false},
-      {"load while moving", MOVE, true, MOVE, false},
+      {"new game in the production phase", PROD, false, MOVE, false, true},
+      {"new game with a spell armed", CAST, false, MOVE, false, false},
+      {"new game while moving", MOVE, false, MOVE, false, false},
+      {"load in the production phase", PROD, true, PROD, true, false},
+      {"load with a spell armed", CAST, true, MOVE, false, false},
+      {"load while moving", MOVE, true, MOVE, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,6 +194,9 @@ TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
     Plat().SetEnabled("BtnNextUnit", false);  // no unit left that could move
     Plat().SetEnabled("BtnPrevUnit", false);
 
+    if (c.phase == MOVE) PlayerMessage("old message");
+    const std::string message = plat.texts["Memo1"];
+    ASSERT_FALSE(message.empty());
     if (c.load)
       ASSERT_TRUE(LoadGameText(saved));
     else
@@ -200,6 +205,7 @@ TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
     EXPECT_EQ(Phase, c.phaseAfter);
     EXPECT_EQ(plat.visible["PanProd"], c.panelAfter);
     EXPECT_EQ(plat.texts["UnitInfo"], "");
+    EXPECT_EQ(plat.texts["Memo1"], c.messageCleared ? "" : message);
     EXPECT_EQ(plat.cursor, 0);
     EXPECT_FALSE(plat.visible["PanSpell"]);
     for (int n = spShadowBolt; n <= spSummonDemon; ++n) EXPECT_FALSE(plat.visible[RedFrame(n)]);

@@ -265,6 +265,7 @@ class TestProdPanel : public QObject {
     QCOMPARE(Phase, MOVE);
     QVERIFY(form->PanProd->isHidden());
     QCOMPARE(form->UnitInfo->toPlainText(), QString());
+    QCOMPARE(form->Memo1->toPlainText(), QString());  // no "Select Unit to Purchase"
     for (QPushButton* b : {form->BtnPrevUnit, form->BtnEndTurn, form->BtnNextUnit}) {
       QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
       QCOMPARE(form->childAt(b->geometry().center()), b);
