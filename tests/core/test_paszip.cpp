@@ -95,6 +95,27 @@ TEST_F(PasZipCrc, TableDrivenCrcMatchesZlib) {
             0xCBF43926u);
 }
 
+// The container's CRC is computed many bytes a step: it must still be zlib's for every
+// length (whole blocks and a tail) and wherever in memory the data starts.
+TEST_F(PasZipCrc, ContainerCrcIsZlibsForEveryLengthAndAlignment) {
+  const Bytes data = RandomBytes(5000 + 16, 3);
+  std::vector<size_t> lengths;
+  for (size_t n = 1; n <= 300; ++n) lengths.push_back(n);
+  for (size_t n : {1023u, 1024u, 1025u, 4999u, 5000u}) lengths.push_back(n);
+  for (size_t offset = 0; offset < 16; ++offset)
+    for (size_t n : lengths) {
+      const uint8_t* in = data.data() + offset;
+      Bytes container;
+      ASSERT_TRUE(PackContainer(in, n, container));
+      uint32_t stored = 0;
+      for (int i = 0; i < 4; ++i) stored |= uint32_t{container[8 + i]} << (8 * i);
+      ASSERT_EQ(stored, static_cast<uint32_t>(crc32(0L, in, static_cast<uInt>(n))))
+          << "length " << n << " offset " << offset;
+      Bytes back;
+      ASSERT_TRUE(UnpackContainer(container.data(), container.size(), back));
+    }
+}
+
 TEST_F(PasZipTest, AbcHeaderAndRoundTrip) {
   const Bytes container = Contain(ToBytes("abc"));
   ASSERT_GT(container.size(), 12u);
