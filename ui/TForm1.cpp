@@ -89,6 +89,8 @@ const ProdKindLayout kProdKinds[ProdKindCount] = {
 constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
 constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
 const QColor kMarkerColour(255, 0, 0);
+// The width of the right column's panes.
+constexpr int kPaneWidth = 281;
 
 // How long after the map's first frame the sound player starts.
 constexpr int kSoundPlayerDelayMs = 300;
@@ -170,6 +172,10 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   // pauses: shown only while the undead act.
   UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
   UndeadProgress->setFont(UiFont(16, true));
+  // As wide as the longest line the undead's turn writes.
+  UndeadProgress->resize(std::min(kPaneWidth, UndeadProgress->fontMetrics().horizontalAdvance(
+                                                  "Undead second march: 999 of 999")),
+                         UndeadProgress->height());
   UndeadProgress->setTextFormat(Qt::PlainText);
   UndeadProgress->hide();
   BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
@@ -209,8 +215,8 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   HoverInfo->setFont(UiFont(13));
   MapImage->onHover = [this](int x, int y) { UpdateHover(x, y); };
 
-  UnitInfo = Place(MakePane(this), "UnitInfo", 883, 0, 281, 194, true);
-  Memo1 = Place(MakePane(this), "Memo1", 883, 200, 281, 113, true);
+  UnitInfo = Place(MakePane(this), "UnitInfo", 883, 0, kPaneWidth, 194, true);
+  Memo1 = Place(MakePane(this), "Memo1", 883, 200, kPaneWidth, 113, true);
   MakeSpellPanel();
 
   BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
@@ -387,10 +393,25 @@ void TForm1::FitTurnDisplay() {
   const int needed = TurnDisplay->fontMetrics().horizontalAdvance(TurnDisplay->text()) + 4;
   TurnDisplay->resize(std::max(kTurnDisplayWidth, needed), TurnDisplay->height());
   TurnDisplay->setCursorPosition(0);
-  if (!UndeadProgress) return;
+  PlaceUndeadProgress();
+}
+
+// The undead's progress and Skip follow the turn line; where the window is
+// too narrow for them there (a small window, a large scale factor), they go
+// into the right column between the spell panel and the turn buttons, so that
+// they never lie over a pane or a button.
+void TForm1::PlaceUndeadProgress() {
+  if (!UndeadProgress || !PanProd) return;
   const int right = TurnDisplay->x() + TurnDisplay->width() + 12;
-  UndeadProgress->move(right, UndeadProgress->y());
-  BtnSkip->move(right + UndeadProgress->width() + 8, BtnSkip->y());
+  const int columnLeft = PanProd->x() - 8;
+  if (right + UndeadProgress->width() + 8 + BtnSkip->width() <= columnLeft) {
+    UndeadProgress->move(right, 8);
+    BtnSkip->move(right + UndeadProgress->width() + 8, 6);
+    return;
+  }
+  const int top = PanSpell->y() + PanSpell->height() + 6;
+  UndeadProgress->move(UnitInfo->x(), top);
+  BtnSkip->move(UnitInfo->x(), top + UndeadProgress->height() + 6);
 }
 
 // A saved game named on the command line replaces the new game. A bad one is
@@ -440,6 +461,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   HoldSmallestSize(event->size());
   const int w = event->size().width();
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
+  PlaceUndeadProgress();
   MyNewResize();
   QWidget::resizeEvent(event);
 }

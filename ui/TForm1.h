@@ -67,7 +67,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnEndTurn;
   QLabel* HoverInfo = nullptr;  // the hover line under the map
   QPushButton* BtnNextUnit;
-  QFrame* PanProd;
+  QFrame* PanProd = nullptr;
   // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
   std::array<MarkerRect*, 5> Red{};
   std::array<IconButton*, 5> Pro{};
@@ -92,6 +92,7 @@ class TForm1 : public QWidget {
   void MakeSpellPanel();
   void BuildProdPanel();
   void FitTurnDisplay();
+  void PlaceUndeadProgress();
   void DumpFirstUnit();
   void DumpTurnButtons();
   QPushButton* KeyButton(int target) const;

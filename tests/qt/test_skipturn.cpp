@@ -2,6 +2,8 @@
 // button show only while the undead act, and Space pressed in the middle of
 // their turn makes the rest of its pauses return at once.
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "AI.h"
@@ -48,6 +50,41 @@ class TestSkipTurn : public QObject {
     QVERIFY(!form->UndeadProgress->isVisible());
     QVERIFY(!form->BtnSkip->isVisible());
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
+  }
+
+  // At every width the progress line and Skip lie whole inside the window,
+  // over none of the right column's panes and buttons, with the longest line
+  // a turn can show.
+  void progressAndSkipKeepClearOfTheRightColumn_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("smallest") << 800;
+    QTest::newRow("narrow") << 960;
+    QTest::newRow("designed") << 1172;
+    QTest::newRow("wide") << 1600;
+  }
+  void progressAndSkipKeepClearOfTheRightColumn() {
+    QFETCH(int, width);
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, width, 700));
+    form->TurnDisplay->setText("Turn 1000        Gold:10000");
+    Plat().SetVisible("UndeadProgress", true);
+    Plat().SetVisible("BtnSkip", true);
+    for (QWidget* shown :
+         {static_cast<QWidget*>(form->UndeadProgress), static_cast<QWidget*>(form->BtnSkip)}) {
+      const QRect r = shown->geometry();
+      QVERIFY2(form->rect().contains(r), qPrintable(shown->objectName()));
+      for (QWidget* w :
+           {static_cast<QWidget*>(form->TurnDisplay), static_cast<QWidget*>(form->UnitInfo),
+            static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->PanSpell),
+            static_cast<QWidget*>(form->BtnPrevUnit), static_cast<QWidget*>(form->BtnEndTurn),
+            static_cast<QWidget*>(form->BtnNextUnit)})
+        QVERIFY2(!r.intersects(w->geometry()),
+                 qPrintable(shown->objectName() + " over " + w->objectName()));
+    }
+    QVERIFY(!form->UndeadProgress->geometry().intersects(form->BtnSkip->geometry()));
+    // The longest line of the undead's turn is read whole.
+    form->UndeadProgress->setText("Undead second march: 104 of 104");
+    QVERIFY(form->UndeadProgress->sizeHint().width() <= form->UndeadProgress->width());
   }
 
   void spaceOutsideTheTurnDoesNothing() {
