@@ -127,14 +127,13 @@ double RedrawMicros() {
 }
 
 // Forcing the saved file and its folder to disk: from the "flush" step to
-// the "rename" step (the file's fsync and close), and from "rename" to the
-// end of the save (the rename and the folder's fsync).
+// the end of the save (the file's fsync and close, the rename, the folder's
+// fsync).
 struct SyncClock {
-  Clock::time_point flush, rename;
+  Clock::time_point flush;
   SyncClock() {
     SaveStepHook = [this](std::string_view step) {
       if (step == "flush") flush = Clock::now();
-      if (step == "rename") rename = Clock::now();
       return true;
     };
   }
