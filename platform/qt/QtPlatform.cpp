@@ -404,9 +404,17 @@ void QtPlatform::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
+// The questions and file dialogs come from the options dialog while it is
+// open: they belong to it, so that the window system gives it the keyboard
+// back when they close (Escape then closes it).
+QWidget* QtPlatform::ModalParent() const {
+  QWidget* options = Control("Form3");
+  return options && options->isVisible() ? options : dialogParent_.data();
+}
+
 bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {
   if (askHook) return askHook(Q(title), Q(question));
-  return QMessageBox::question(dialogParent_, Q(title), Q(question),
+  return QMessageBox::question(ModalParent(), Q(title), Q(question),
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
@@ -419,7 +427,7 @@ std::string QtPlatform::FileDialog(bool save, const std::string& folder, std::st
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
     filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
   if (filters.isEmpty() && !filter.empty()) filters << Q(filter);
-  QFileDialog dlg(dialogParent_, save ? "Save Game" : "Load Game", Q(folder));
+  QFileDialog dlg(ModalParent(), save ? "Save Game" : "Load Game", Q(folder));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself
   dlg.setNameFilters(filters);

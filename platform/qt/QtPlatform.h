@@ -41,6 +41,8 @@ class QtPlatform : public Platform {
   QStringList RegisteredControls() const { return controls_.keys(); }
   void RegisterCursor(int number, const QCursor& cursor);
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
+  // The window the questions and file dialogs belong to.
+  QWidget* ModalParent() const;
   // Called after the surface changed size, so the window can fit the view.
   std::function<void()> onSurfaceResized;
   // Called when an order starts letting window events run (the outermost pump).

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "FormFixture.h"
 #include "Game.h"
 #include "Guard.h"
 #include "Main.h"
+#include "MapWidget.h"
 #include "Movement.h"
 #include "Options.h"
 #include "SaveGame.h"
@@ -201,6 +203,30 @@ class TestOptions : public QObject {
     QTest::mouseClick(d->Button3, Qt::LeftButton);
     QCOMPARE(d->OptMemo->toPlainText(), QString("stats"));
     QVERIFY(!OpenErrorBox());
+  }
+
+  // The file dialogs opened from the options dialog belong to it, whether
+  // its button or the key was pressed: when they close, the window system
+  // gives the keyboard back to it, so Escape then closes it.
+  void fileDialogsBelongToTheOptionsDialog() {
+    QWidget* parent = nullptr;
+    std::function<void()> cancelNoting = [&] {
+      QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return cancelNoting();  // not open yet
+        parent = dlg->parentWidget();
+        dlg->reject();
+      });
+    };
+    form->show();
+    cancelNoting();
+    QTest::keyClick(form->MapImage, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(parent, static_cast<QWidget*>(d));
+    parent = nullptr;
+    answers = {true};
+    cancelNoting();
+    QTest::mouseClick(d->Button3, Qt::LeftButton);
+    QCOMPARE(parent, static_cast<QWidget*>(d));
   }
 
   void aDamagedFileIsRefusedAndTheGameStays() {
