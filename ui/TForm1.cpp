@@ -143,8 +143,8 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   setMinimumSize(800, 600);
   resize(kDesignWidth, kDesignHeight);
   setFont(UiFont(11));
-  const QIcon icon(":/images/icon64.png");
-  if (!icon.isNull()) setWindowIcon(icon);
+  if (const QImage icon = QtPlatform::PackedPicture(":/pictures/icon64.pix", 64); !icon.isNull())
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   plat_->SetDialogParent(this);
   plat_->RegisterControl("Form1", this);
 
@@ -314,8 +314,9 @@ TForm1::~TForm1() {
 void TForm1::StartUp(const StartOptions& options) {
   setWindowState(windowState() | Qt::WindowMaximized);
   Guarded([&] { FormCreate(options.seed); });
-  const QPixmap cursor(":/images/MyCursor.png");
-  if (!cursor.isNull()) plat_->RegisterCursor(crMyCursor, QCursor(cursor, 1, 1));
+  if (const QImage cursor = QtPlatform::PackedPicture(":/pictures/MyCursor.pix", 32);
+      !cursor.isNull())
+    plat_->RegisterCursor(crMyCursor, QCursor(QPixmap::fromImage(cursor), 1, 1));
   Form3 = new TForm3(this, *plat_);
   Form2 = new TForm2(this, *plat_);
   Form3->Button2->setToolTip("Save Game (Ctrl+S)");

@@ -58,6 +58,11 @@ class QtPlatform : public Platform {
   // The part of the surface drawn since the last present.
   QRect DirtyRect() const { return dirty_; }
   int LoadedPictures(ImageList list) const;
+  // A single picture packed like the strips (the cursor, the window icon);
+  // null when it is missing or damaged.
+  static QImage PackedPicture(const char* file, int side) {
+    return LoadPictureList(file, side).tiles;
+  }
   // Picture `index` of a list; null when there is none.
   QImage Picture(ImageList list, int index) const {
     const auto& pics = List(list);

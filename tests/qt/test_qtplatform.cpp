@@ -115,6 +115,27 @@ class TestQtPlatform : public QObject {
     QVERIFY(p_->Picture(l, count).isNull());
   }
 
+  // The cursor and the window icon are packed alone, with their PNG's pixels.
+  void singlePicturesKeepTheirPixels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("side");
+    QTest::newRow("cursor") << "MyCursor" << 32;
+    QTest::newRow("window icon") << "icon64" << 64;
+  }
+  void singlePicturesKeepTheirPixels() {
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    const QImage packed =
+        QtPlatform::PackedPicture(qPrintable(":/pictures/" + name + ".pix"), side);
+    const QImage png = QImage(ORYN_ASSETS_DIR "/images/" + name + ".png")
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(packed.size(), QSize(side, side));
+    QCOMPARE(packed.format(), png.format());
+    for (int y = 0; y < side; ++y)
+      QVERIFY(std::memcmp(packed.constScanLine(y), png.constScanLine(y), side * 4) == 0);
+    QVERIFY(QtPlatform::PackedPicture(":/pictures/NoSuchPicture.pix", side).isNull());
+  }
+
   // The player gets every command in order, those sent before it has
   // started too (the first sound starts it): the socket holds them.
   void soundCommandsReachThePlayerInOrder() {
