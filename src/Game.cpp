@@ -109,8 +109,8 @@ void LoadScenario(const std::string& /*name: there is one scenario*/) {
 std::string TurnLine() { return "Turn " + Str(TurnNumber) + "        Gold:" + Str(GOLD); }
 
 void NewGame() {
-  XMAX = 38;
-  YMAX = 18;
+  XMAX = NewMapXMax;
+  YMAX = NewMapYMax;
   AllocGrid(MAP, XMAX, YMAX);
   AllocGrid(UMAP, XMAX, YMAX);
   const TPoint size = MapSurfaceSize();

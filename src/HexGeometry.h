@@ -16,6 +16,10 @@ constexpr int HalfRowDrop = 36;
 constexpr int HexOriginX(int x) { return (x - 1) * XSCALE; }
 constexpr int HexOriginY(int x, int y) { return (y - 1) * YSCALE + (x % 2 == 0 ? HalfRowDrop : 0); }
 
+// Every new game's map, in hexes.
+constexpr int NewMapXMax = 38;
+constexpr int NewMapYMax = 18;
+
 // The map picture holds the last column's and the last row's cells and a
 // margin of MapMargin pixels.
 constexpr int MapMargin = 5;

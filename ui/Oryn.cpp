@@ -4,12 +4,18 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
+#include <future>
 
 #include "CommandLine.h"
+#include "HexGeometry.h"
 #include "MapWidget.h"
 #include "QtPlatform.h"
 #include "StartupProbe.h"
 #include "TForm1.h"
+
+#ifdef ORYN_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -43,6 +49,13 @@ int main(int argc, char* argv[]) {
       early.action != CommandLine::Action::Run && !early.unknownOption)
     return Answer(early);
 
+  // While the window system starts, which mostly waits for the X server, two
+  // workers make the first game's map surface and have fontconfig read its
+  // configuration and font caches (the window system would, on this thread).
+  QtPlatform::PrepareSurface(MapPictureWidth(NewMapXMax), MapPictureHeight(NewMapYMax));
+#ifdef ORYN_FONTCONFIG
+  const std::future<void> fonts = std::async(std::launch::async, [] { FcInit(); });
+#endif
   QApplication app(argc, argv);
   // The developer's switch (see the README).
   if (qEnvironmentVariable("ORYN_DEBUG") == "1") ShowDeveloperLog(true);

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cstring>
+#include <future>
 
 #include "ControlNames.h"
 #include "MapWidget.h"
@@ -60,14 +61,21 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.
 // ready before the first draw. The sound player starts after the first frame
 // (StartSoundPlayer), or at the first sound.
 QtPlatform::QtPlatform() {
-  for (int l = 0; l < 4; ++l) lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
-  for (const QImage& img : lists_[static_cast<int>(ImageList::MyIcons)].pictures)
-    icons_.push_back(QPixmap::fromImage(img));
+  for (const QImage& img : List(ImageList::MyIcons)) icons_.push_back(QPixmap::fromImage(img));
   ApplyFont();  // the default face, 8 points, until the game names one
 }
 
 QtPlatform::~QtPlatform() {
   if (painter_.isActive()) painter_.end();
+}
+
+const QVector<QImage>& QtPlatform::List(ImageList list) const {
+  const int l = static_cast<int>(list);
+  if (!listLoaded_[l]) {
+    listLoaded_[l] = true;
+    lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
+  }
+  return lists_[l].pictures;
 }
 
 // One copy of the packed tiles into an image that holds them one under the
@@ -131,14 +139,37 @@ void QtPlatform::RegisterCursor(int number, const QCursor& cursor) {
 
 // ---- Map surface -------------------------------------------------------------
 
+namespace {
+
+// A new surface: black, at 96 dots per inch.
+QImage BlackSurface(int width, int height) {
+  QImage s(width, height, QImage::Format_ARGB32_Premultiplied);
+  s.setDotsPerMeterX(kDotsPerMeter);
+  s.setDotsPerMeterY(kDotsPerMeter);
+  s.fill(Qt::black);
+  return s;
+}
+
+// The surface PrepareSurface makes, until a SizeSurface takes it.
+std::future<QImage>& PreparedSurface() {
+  static std::future<QImage> prepared;
+  return prepared;
+}
+
+}  // namespace
+
+// Touching the many megabytes of the map's surface the first time is much of
+// a new game's cost; done beforehand it overlaps the window system's start.
+void QtPlatform::PrepareSurface(int width, int height) {
+  PreparedSurface() = std::async(std::launch::async, BlackSurface, width, height);
+}
+
 void QtPlatform::SizeSurface(int width, int height) {
   if (painter_.isActive()) painter_.end();
   surface_ = QImage();
   if (width > 0 && height > 0) {
-    surface_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    surface_.setDotsPerMeterX(kDotsPerMeter);
-    surface_.setDotsPerMeterY(kDotsPerMeter);
-    surface_.fill(Qt::black);
+    if (PreparedSurface().valid()) surface_ = PreparedSurface().get();
+    if (surface_.size() != QSize(width, height)) surface_ = BlackSurface(width, height);
     painter_.begin(&surface_);
     painter_.setFont(font_);
   }

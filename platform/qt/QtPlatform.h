@@ -63,6 +63,11 @@ class QtPlatform : public Platform {
   static QImage PackedPicture(const char* file, int side) {
     return LoadPictureList(file, side).tiles;
   }
+  // Starts making a black surface of this size on a worker thread, for the
+  // first SizeSurface of that size; called while the window system starts,
+  // which mostly waits for the X server.
+  static void PrepareSurface(int width, int height);
+
   // Picture `index` of a list; null when there is none.
   QImage Picture(ImageList list, int index) const {
     const auto& pics = List(list);
@@ -140,9 +145,9 @@ class QtPlatform : public Platform {
     QVector<QImage> pictures;
   };
   static PictureList LoadPictureList(const char* file, int side);
-  const QVector<QImage>& List(ImageList list) const {
-    return lists_[static_cast<int>(list)].pictures;
-  }
+  // A list's pictures, copied from the packed strip at their first use (the
+  // flames wait for the first spell).
+  const QVector<QImage>& List(ImageList list) const;
   void ApplyFont();
   void Damage(const QRect& r);
   std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
@@ -151,7 +156,8 @@ class QtPlatform : public Platform {
   QImage surface_;
   QPainter painter_;  // stays active on surface_ while it exists
   QRect dirty_;
-  std::array<PictureList, 4> lists_;
+  mutable std::array<PictureList, 4> lists_;
+  mutable std::array<bool, 4> listLoaded_{};
   QVector<QPixmap> icons_;  // MyIcons as button faces
 
   QString fontFamily_;

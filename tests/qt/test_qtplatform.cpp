@@ -136,6 +136,28 @@ class TestQtPlatform : public QObject {
     QVERIFY(QtPlatform::PackedPicture(":/pictures/NoSuchPicture.pix", side).isNull());
   }
 
+  // A surface made beforehand serves the first SizeSurface of its size; it
+  // is black like any new one, and one of another size is made anew.
+  void preparedSurfaceIsBlackAndOfTheAskedSize_data() {
+    QTest::addColumn<QSize>("prepared");
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("same size") << QSize(120, 90) << QSize(120, 90);
+    QTest::newRow("other size") << QSize(120, 90) << QSize(64, 200);
+  }
+  void preparedSurfaceIsBlackAndOfTheAskedSize() {
+    QFETCH(QSize, prepared);
+    QFETCH(QSize, asked);
+    QtPlatform plat;
+    QtPlatform::PrepareSurface(prepared.width(), prepared.height());
+    plat.SizeSurface(asked.width(), asked.height());
+    QImage black(asked, QImage::Format_ARGB32_Premultiplied);
+    black.fill(Qt::black);
+    QCOMPARE(plat.Surface().size(), asked);
+    QCOMPARE(plat.Surface().convertToFormat(black.format()), black);
+    plat.FillRect({2, 3, 10, 12}, 0x143C14);  // it is the one drawn on
+    QCOMPARE(At(plat, 5, 5), QColor(20, 60, 20));
+  }
+
   // The player gets every command in order, those sent before it has
   // started too (the first sound starts it): the socket holds them.
   void soundCommandsReachThePlayerInOrder() {
