@@ -313,7 +313,11 @@ TForm1::~TForm1() {
 
 void TForm1::StartUp(const StartOptions& options) {
   setWindowState(windowState() | Qt::WindowMaximized);
+  // The first map is drawn on a worker while the dialogs are made and the
+  // window is mapped; its first paint waits for it.
+  plat_->DeferDrawing();
   Guarded([&] { FormCreate(options.seed); });
+  plat_->DrawDeferred();
   if (const QImage cursor = QtPlatform::PackedPicture(":/pictures/MyCursor.pix", 32);
       !cursor.isNull())
     plat_->RegisterCursor(crMyCursor, QCursor(QPixmap::fromImage(cursor), 1, 1));

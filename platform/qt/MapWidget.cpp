@@ -38,6 +38,7 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapWidget::paintEvent(QPaintEvent* event) {
+  if (beforePaint) beforePaint();
   QPainter p(this);
   const QRect r = event->rect();
   if (surface_ && !surface_->isNull()) {

@@ -1,7 +1,8 @@
 // The Qt platform: one persistent QPainter on the map surface (a begin/end per
 // call would cost more than most of the draws themselves), image lists cut
 // once from their packed strips, a dirty rectangle so that presenting
-// repaints only what changed and can be seen, and the sound player.
+// repaints only what changed and can be seen, the first map drawn on a
+// worker thread, and the sound player.
 #include "QtPlatform.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cstring>
+#include <functional>
 #include <future>
 
 #include "ControlNames.h"
@@ -66,6 +68,7 @@ QtPlatform::QtPlatform() {
 }
 
 QtPlatform::~QtPlatform() {
+  Settle();
   if (painter_.isActive()) painter_.end();
 }
 
@@ -110,7 +113,10 @@ int QtPlatform::LoadedPictures(ImageList list) const { return static_cast<int>(L
 void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
   view_ = view;
   map_ = map;
-  if (map_) map_->SetSurface(&surface_);
+  if (map_) {
+    map_->SetSurface(&surface_);
+    map_->beforePaint = [this] { Settle(); };
+  }
 }
 
 void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
@@ -164,7 +170,37 @@ void QtPlatform::PrepareSurface(int width, int height) {
   PreparedSurface() = std::async(std::launch::async, BlackSurface, width, height);
 }
 
+// Recorded pictures and rectangles are drawn on a worker, in order, once the
+// recording ends; anything else that needs the surface settles them first.
+void QtPlatform::DeferDrawing() {
+  Settle();
+  recording_ = true;
+}
+
+void QtPlatform::DrawDeferred() {
+  recording_ = false;
+  if (recorded_.empty()) return;
+  drawing_ = std::async(std::launch::async, [ops = std::move(recorded_)] {
+    for (const auto& op : ops) op();
+  });
+  recorded_.clear();
+}
+
+void QtPlatform::Settle() {
+  if (drawing_.valid()) drawing_.get();
+  for (const auto& op : recorded_) op();  // while recording: drawn now, in order
+  recorded_.clear();
+}
+
+void QtPlatform::Paint(std::function<void()> op) {
+  if (recording_)
+    recorded_.push_back(std::move(op));
+  else
+    op();
+}
+
 void QtPlatform::SizeSurface(int width, int height) {
+  Settle();
   if (painter_.isActive()) painter_.end();
   surface_ = QImage();
   if (width > 0 && height > 0) {
@@ -184,34 +220,39 @@ void QtPlatform::SizeSurface(int width, int height) {
 void QtPlatform::Damage(const QRect& r) { dirty_ |= r & surface_.rect(); }
 
 void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
+  if (!recording_) Settle();
   const auto& pics = List(list);
   if (!painter_.isActive() || index < 0 || index >= pics.size()) return;
-  const QImage& img = pics[index];
-  painter_.drawImage(QPoint(x, y), img);
+  const QImage img = pics[index];
+  Paint([this, img, x, y] { painter_.drawImage(QPoint(x, y), img); });
   Damage(QRect(QPoint(x, y), img.size()));
 }
 
 void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
+  if (!recording_) Settle();
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
-  painter_.fillRect(q, ToQColor(bgr));
+  Paint([this, q, c = ToQColor(bgr)] { painter_.fillRect(q, c); });
   Damage(q);
 }
 
 // A one-pixel border just inside the rectangle, drawn as four fills so that
 // no pen geometry can put it a pixel off.
 void QtPlatform::FrameRect(const TRect& r, std::uint32_t bgr) {
+  if (!recording_) Settle();
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
-  const QColor c = ToQColor(bgr);
-  painter_.fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
-  painter_.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
-  painter_.fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
-  painter_.fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
+  Paint([this, q, c = ToQColor(bgr)] {
+    painter_.fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+    painter_.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+    painter_.fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+    painter_.fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
+  });
   Damage(q);
 }
 
 void QtPlatform::ApplyFont() {
+  Settle();
   font_ = QFont();
   if (!fontFamily_.isEmpty()) font_.setFamily(fontFamily_);
   font_.setPointSize(std::max(fontSize_, 1));
@@ -240,6 +281,7 @@ void QtPlatform::SetFontBold(bool bold) {
 }
 
 void QtPlatform::TextOut(int x, int y, std::string_view text, std::optional<std::uint32_t> bgr) {
+  Settle();
   if (!painter_.isActive()) return;
   const QString s = Q(text);
   const QFontMetrics fm = painter_.fontMetrics();
@@ -251,6 +293,7 @@ void QtPlatform::TextOut(int x, int y, std::string_view text, std::optional<std:
 }
 
 TPoint QtPlatform::TextExtent(std::string_view text) {
+  Settle();
   const QString s = Q(text);
   const QFontMetrics fm = painter_.isActive() ? painter_.fontMetrics() : QFontMetrics(font_);
   return {fm.horizontalAdvance(s), fm.height()};
@@ -258,6 +301,7 @@ TPoint QtPlatform::TextExtent(std::string_view text) {
 
 void QtPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint32_t shadow,
                                   int opacity) {
+  Settle();
   if (!painter_.isActive()) return;
   const QString s = Q(text);
   const QFontMetrics fm = painter_.fontMetrics();
@@ -279,6 +323,7 @@ void QtPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint
 }
 
 void QtPlatform::UpdateDisplay() {
+  Settle();
   if (dirty_.isEmpty()) return;
   QRect r = dirty_;
   dirty_ = QRect();

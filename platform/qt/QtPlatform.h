@@ -14,6 +14,8 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <future>
+#include <vector>
 
 #include "Platform.h"
 #include "SoundPlayer.h"
@@ -54,7 +56,16 @@ class QtPlatform : public Platform {
   // Lets a test answer the yes/no question; unset asks the player.
   std::function<bool(const QString&, const QString&)> askHook;
 
-  const QImage& Surface() const { return surface_; }
+  const QImage& Surface() const {
+    const_cast<QtPlatform*>(this)->Settle();  // all that has been asked for is on it
+    return surface_;
+  }
+  // From DeferDrawing on, pictures and rectangles drawn on the surface are
+  // only recorded; DrawDeferred draws them on a worker thread, which the next
+  // use of the surface (showing it first of all) waits for. The window's
+  // start draws the first map so, while it makes its dialogs and is mapped.
+  void DeferDrawing();
+  void DrawDeferred();
   // The part of the surface drawn since the last present.
   QRect DirtyRect() const { return dirty_; }
   int LoadedPictures(ImageList list) const;
@@ -149,6 +160,10 @@ class QtPlatform : public Platform {
   // flames wait for the first spell).
   const QVector<QImage>& List(ImageList list) const;
   void ApplyFont();
+  // Draws now, or records while deferring.
+  void Paint(std::function<void()> op);
+  // Waits for the deferred drawing, or does the recorded drawing now.
+  void Settle();
   void Damage(const QRect& r);
   std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
                          std::string_view ext);
@@ -156,6 +171,9 @@ class QtPlatform : public Platform {
   QImage surface_;
   QPainter painter_;  // stays active on surface_ while it exists
   QRect dirty_;
+  bool recording_ = false;
+  std::vector<std::function<void()>> recorded_;
+  std::future<void> drawing_;
   mutable std::array<PictureList, 4> lists_;
   mutable std::array<bool, 4> listLoaded_{};
   QVector<QPixmap> icons_;  // MyIcons as button faces

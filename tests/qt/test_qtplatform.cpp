@@ -16,6 +16,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "Pictures.h"
 #include "QtFonts.h"
 #include "SoundPlayer.h"
 
@@ -156,6 +157,31 @@ class TestQtPlatform : public QObject {
     QCOMPARE(plat.Surface().convertToFormat(black.format()), black);
     plat.FillRect({2, 3, 10, 12}, 0x143C14);  // it is the one drawn on
     QCOMPARE(At(plat, 5, 5), QColor(20, 60, 20));
+  }
+
+  // Drawing recorded at the start and done on a worker gives the very
+  // surface of drawing at once, order kept where text (drawn at once) comes
+  // between pictures and rectangles.
+  void deferredDrawingGivesTheSameSurface() {
+    const auto draw = [](QtPlatform& p) {
+      p.SetFont("Tahoma", 9, 0xFFFFFF, true);
+      p.FillRect({0, 0, 300, 200}, 0x143C14);
+      p.DrawImage(ImageList::HexImages, HexPic::ClearFirst, 10, 10);
+      p.DrawImage(ImageList::UnitImages, UnitPic::Pikemen, 10, 10);
+      p.FrameRect({5, 5, 90, 90}, 0x0000FF);
+      p.TextOut(20, 40, "12:07", 0x000000);
+      p.DrawImage(ImageList::HexImages, HexPic::Outline, 30, 30);
+      p.FillRect({100, 20, 180, 60}, 0xFF0000);
+    };
+    QtPlatform now, later;
+    now.SizeSurface(300, 200);
+    later.SizeSurface(300, 200);
+    draw(now);
+    later.DeferDrawing();
+    draw(later);
+    later.DrawDeferred();
+    QCOMPARE(later.Surface(), now.Surface());
+    QCOMPARE(later.DirtyRect(), now.DirtyRect());
   }
 
   // The player gets every command in order, those sent before it has
