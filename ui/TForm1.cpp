@@ -496,13 +496,19 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// The map view takes the client area left of the right column and above the
+// hover line: the client's size, not the outer frame's, so that under a window
+// manager the title bar does not push the hover line off the bottom.
 void TForm1::MyNewResize() {
-  const QSize outer = frameGeometry().size();
-  ScrollBox1->resize(std::min(MapImage->width() + 30, outer.width() - 350),
-                     std::min(MapImage->height() + 30, outer.height() - 80));
+  const QSize client = size();
+  const int lineHeight = HoverInfo ? HoverInfo->fontMetrics().height() + 4 : 0;
+  // Room under the view for the hover line and a small margin below it.
+  const int room = client.height() - ScrollBox1->y() - 3 - lineHeight - 4;
+  ScrollBox1->resize(std::min(MapImage->width() + 30, client.width() - 350),
+                     std::min({MapImage->height() + 30, client.height() - 80, room}));
   if (HoverInfo)
     HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
-                           ScrollBox1->width() - 8, HoverInfo->fontMetrics().height() + 4);
+                           ScrollBox1->width() - 8, lineHeight);
   update();
 }
 

@@ -1,6 +1,7 @@
 // The main window offscreen: the right column's anchoring, the map view
 // fitted to the window, the wheel over and outside the view, and presses on
 // the map reaching the game.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,8 +99,10 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("map");
     QTest::addColumn<QSize>("view");
-    // Narrow: the window minus 350 by the window minus 80.
+    // Narrow: the client area minus 350 by the client area minus 80.
     QTest::newRow("narrow") << QSize(800, 600) << QSize(2149, 1354) << QSize(450, 520);
+    QTest::newRow("restored") << QSize(1000, 700) << QSize(2149, 1354) << QSize(650, 620);
+    QTest::newRow("restored, larger") << QSize(1300, 900) << QSize(2149, 1354) << QSize(950, 820);
     QTest::newRow("maximised") << QSize(1600, 1200) << QSize(2149, 1354) << QSize(1250, 1120);
     // Wide: a window wider than the map plus 380 leaves the map plus 30.
     QTest::newRow("wide") << QSize(1000, 800) << QSize(500, 400) << QSize(530, 430);
@@ -111,10 +114,18 @@ class TestMainWindow : public QObject {
     QFETCH(QSize, view);
     auto form = StartedForm();
     Plat().SizeSurface(map.width(), map.height());
-    // The rule is on the outer size; the offscreen windows have a frame too.
-    const QSize frame = form->frameGeometry().size() - form->size();
-    QVERIFY(ResizeForm(*form, window.width() - frame.width(), window.height() - frame.height()));
+    // The rule is on the client area: the offscreen windows have a frame too,
+    // and a window manager's title bar must not push the hover line out.
+    QVERIFY(ResizeForm(*form, window.width(), window.height()));
     QCOMPARE(form->ScrollBox1->size(), view);
+    // The hover line lies whole inside the window, under the view.
+    const QRect line = form->HoverInfo->geometry();
+    QVERIFY2(
+        form->rect().contains(line),
+        qPrintable(
+            QString("line bottom %1, window height %2").arg(line.bottom()).arg(form->height())));
+    QVERIFY(line.top() > form->ScrollBox1->geometry().bottom());
+    QVERIFY(line.height() >= form->HoverInfo->fontMetrics().height());
   }
 
   void wheelScrollsOnlyOverTheView_data() {
