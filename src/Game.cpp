@@ -143,6 +143,7 @@ void NewGame() {
 
 void ForgetOldGameInWindow() {
   if (Phase == CAST) Phase = MOVE;
+  Plat().SetVisible("Form2", false);  // a lost game's summary is not the new game's
   for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
   HideSpellPanel();
   Plat().SetCursor(0);

@@ -30,7 +30,7 @@ void PlayHitSound(HitSound Moment, int Slot);
 void LoadScenario(const std::string& name);
 void NewGame();
 // Takes from the window what still belongs to the game before a new or a
-// loaded one: the unit information, an armed spell (frames, cursor and the
+// loaded one: the game-over dialog, the unit information, an armed spell (frames, cursor and the
 // CAST phase: the selection it belonged to is gone) and the unit buttons
 // greyed for want of a unit that could move. The production panel goes only
 // when the phase is over, as it is in a new game.

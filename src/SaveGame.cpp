@@ -523,6 +523,9 @@ bool LoadGameText(std::string_view text) {
   }
   Uselected = 0;
   ShowingMoves = false;
+  // The statistics go on through a load, but a lost game does not: the
+  // loaded hero lives, and the undead must act again.
+  MyGameStats.GameOver = false;
   ForgetOldGameInWindow();
   if (XMAX != oldX || YMAX != oldY) {
     Sprites = {};  // their hexes belong to the old map

@@ -282,6 +282,43 @@ TEST_F(SaveGameTest, LoadKeepsStatisticsPhaseAndSpellAndClearsTheSelection) {
   EXPECT_TRUE(plat.sounds.empty());
 }
 
+// A load or a new game after a loss is a live game: the game-over dialog goes
+// and the undead act again in the next turn.
+TEST_F(SaveGameTest, ALoadOrANewGameAfterALossIsPlayedOn) {
+  SaveAs("alive.Oryn");
+  struct Case {
+    const char* name;
+    void (*order)();
+  };
+  const Case cases[] = {
+      {"Load Game", [] { Options::Button3Click(); }},
+      {"New Game", [] { Options::Button4Click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MyGameStats.GameOverReason = "Your Hero was slain!";
+    GameOver1();
+    MyGameStats.GameOver = true;
+    plat.visible["Form2"] = true;
+    plat.yesNoAnswers = {true};
+    plat.openFileAnswer = (data / "alive.Oryn").string();
+    c.order();
+    EXPECT_FALSE(MyGameStats.GameOver);
+    EXPECT_FALSE(plat.visible["Form2"]);
+    EXPECT_EQ(MyGameStats.GameOverReason, "Your Hero was slain!");  // kept, like the statistics
+
+    std::vector<std::pair<int, int>> before;
+    for (int u = 1; u <= MaxUnit; ++u)
+      if (Troops[u].Active && !Troops[u].Player) before.emplace_back(Troops[u].x, Troops[u].y);
+    ASSERT_FALSE(before.empty());
+    NewTurn();
+    std::vector<std::pair<int, int>> after;
+    for (int u = 1; u <= MaxUnit && after.size() < before.size(); ++u)
+      if (Troops[u].Active && !Troops[u].Player) after.emplace_back(Troops[u].x, Troops[u].y);
+    EXPECT_NE(after, before) << "the undead stood still";
+  }
+}
+
 // ---- Damaged containers ----------------------------------------------------
 
 // A flipped bit may leave the deflate stream restoring the very same text (a
