@@ -2,7 +2,6 @@
 // the main window (which starts the first game and its dialogs) and runs the
 // event loop.
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 #include <future>
 
@@ -66,9 +65,6 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   StartupProbe::Watch(form.MapImage);
   form.StartUp(cl.options);
-  // Without a window manager (a bare X server) nobody maximises the window:
-  // give it the whole screen first, so it opens full size either way.
-  if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
-  form.showMaximized();
+  form.ShowAtStart();
   return QApplication::exec();
 }

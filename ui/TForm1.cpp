@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -494,6 +495,36 @@ void TForm1::showEvent(QShowEvent* event) {
   const QSize frame = frameGeometry().size() - size();
   if (minimumSize() != QSize(800, 600) - frame) setMinimumSize(QSize(800, 600) - frame);
   QWidget::showEvent(event);
+}
+
+QRect TForm1::NormalGeometry(const QRect& available) {
+  // Room around the client for a window manager's title bar and borders.
+  constexpr QSize kFrameRoom(16, 48);
+  const QSize size = QSize(kDesignWidth, kDesignHeight)
+                         .boundedTo(available.size() - kFrameRoom)
+                         .expandedTo(QSize(800, 600));
+  QRect r(QPoint(0, 0), size);
+  r.moveCenter(available.center());
+  // A screen smaller than the smallest window: its top left stays on screen.
+  r.moveTopLeft(QPoint(std::max(r.left(), available.left()), std::max(r.top(), available.top())));
+  return r;
+}
+
+void TForm1::ShowAtStart() {
+  const QScreen* screen = this->screen();
+  if (!screen) {
+    showMaximized();
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  setGeometry(NormalGeometry(available));
+  showMaximized();
+  // Without a window manager (a bare X server) nobody maximises the window
+  // and it has no frame: it then takes the whole screen, as it would have.
+  constexpr int kWindowManagerWaitMs = 500;
+  QTimer::singleShot(kWindowManagerWaitMs, this, [this, available] {
+    if (frameGeometry().size() == size() && size() != available.size()) setGeometry(available);
+  });
 }
 
 // The map view takes the client area left of the right column and above the

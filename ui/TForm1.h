@@ -40,6 +40,13 @@ class TForm1 : public QWidget {
   // the timers. The caller shows the window afterwards.
   void StartUp(const StartOptions& options = {});
 
+  // Shows the window maximised, with a normal size that fits the screen
+  // (centred) for when the player restores it; without a window manager,
+  // which would leave it at that size, it then takes the whole screen.
+  void ShowAtStart();
+  // The restored window's place on a screen whose free area is given.
+  static QRect NormalGeometry(const QRect& available);
+
   void MyNewResize();
   // Returns whether the wheel was handled (the pointer is over the view).
   bool FormMouseWheel(const QPoint& globalPos, int delta);

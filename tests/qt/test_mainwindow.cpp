@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -250,6 +251,38 @@ class TestMainWindow : public QObject {
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
     // The hex's picture changed: the unit stands there now.
     QVERIFY(form->MapImage->grab().toImage().pixel(d.x + 36, d.y + 40) != terrainOnly);
+  }
+
+  // The restored window: the designed size where the screen has room for it
+  // and its frame, else the screen less that room, never below the smallest
+  // window; centred on the free area.
+  void normalGeometryFitsTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("normal");
+    QTest::newRow("large screen") << QRect(0, 0, 1600, 1200) << QRect(214, 40, 1172, 1120);
+    QTest::newRow("panel on top, second screen")
+        << QRect(1600, 30, 1920, 1050) << QRect(1974, 54, 1172, 1002);
+    QTest::newRow("small screen") << QRect(0, 0, 1024, 768) << QRect(8, 24, 1008, 720);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+  }
+  void normalGeometryFitsTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, normal);
+    QCOMPARE(TForm1::NormalGeometry(available), normal);
+  }
+
+  // Shown maximised at start, the window keeps a normal size to restore to
+  // that is not the whole screen.
+  void startsMaximisedWithASmallerNormalSize() {
+    auto form = std::make_unique<TForm1>();
+    form->StartUp(StartOptions{kWindowTestSeed, {}});
+    form->Timer1->stop();
+    form->Timer2->stop();
+    form->ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->isMaximized());
+    const QRect available = form->screen()->availableGeometry();
+    QCOMPARE(form->normalGeometry(), TForm1::NormalGeometry(available));
   }
 };
 
