@@ -118,11 +118,15 @@ const KeyBinding kKeys[] = {
     {Qt::Key_N, Qt::ControlModifier, KeyTarget::New},
 };
 
-bool IsGameKey(int key, Qt::KeyboardModifiers mods) {
+bool IsFileKey(KeyTarget t) { return t >= KeyTarget::Save; }
+
+// In the dialogs only the file keys are the game's: the rest (Return, Tab,
+// Escape, letters) are the dialog's own.
+bool IsGameKey(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) {
   mods &= ~Qt::KeypadModifier;
-  if (key == Qt::Key_Escape && mods == Qt::NoModifier) return true;
+  if (key == Qt::Key_Escape && mods == Qt::NoModifier) return !fileKeysOnly;
   for (const KeyBinding& k : kKeys)
-    if (k.key == key && k.mods == mods) return true;
+    if (k.key == key && k.mods == mods && (!fileKeysOnly || IsFileKey(k.target))) return true;
   return false;
 }
 
@@ -568,8 +572,9 @@ QPushButton* TForm1::KeyButton(int target) const {
   return nullptr;
 }
 
-bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
+bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) {
   mods &= ~Qt::KeypadModifier;  // the keypad's Enter is Return's twin
+  if (!IsGameKey(key, mods, fileKeysOnly)) return false;
   if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
     Guarded([] { KeyEscape(); });
     RefreshHover();
@@ -578,7 +583,7 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods) {
   for (const KeyBinding& k : kKeys) {
     if (k.key != key || k.mods != mods) continue;
     QPushButton* b = KeyButton(static_cast<int>(k.target));
-    const bool file = k.target >= KeyTarget::Save;
+    const bool file = IsFileKey(k.target);
     // A key does nothing when its button could not be pressed: disabled,
     // covered by the production panel, or the undead are moving.
     if (!b || !b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
@@ -610,13 +615,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
     std::fflush(stdout);
   }
-  // Keys of this window, before focus moves on Tab or a pane takes them.
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
-    const auto* ke = static_cast<QKeyEvent*>(event);
-    // Holding a key down does not end turn after turn.
-    if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers());
-    if (KeyPressed(ke->key(), ke->modifiers())) return true;
+  // Keys of this window, before focus moves on Tab or a pane takes them; the
+  // file keys also from the dialogs, so that they work wherever the focus is.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const QWidget* win = static_cast<QWidget*>(watched)->window();
+    const bool dialog = win != this && ((Form3 && win == Form3) || (Form2 && win == Form2));
+    if (win == this || dialog) {
+      const auto* ke = static_cast<QKeyEvent*>(event);
+      // Holding a key down does not end turn after turn.
+      if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers(), dialog);
+      if (KeyPressed(ke->key(), ke->modifiers(), dialog)) return true;
+    }
   }
   // The sound player starts a moment after the map has been drawn once, so
   // that neither the first frame nor the first presses wait for it; a sound

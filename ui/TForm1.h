@@ -52,8 +52,8 @@ class TForm1 : public QWidget {
   bool FormMouseWheel(const QPoint& globalPos, int delta);
   // A key press of the main window; true when it is one of the game's keys
   // (even when it does nothing now: its button is disabled or covered, or
-  // the undead are moving).
-  bool KeyPressed(int key, Qt::KeyboardModifiers mods);
+  // the undead are moving). From a dialog only the file keys count.
+  bool KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly = false);
 
   QtPlatform& Platform() { return *plat_; }
   TForm2* Form2 = nullptr;

@@ -2,6 +2,7 @@
 // through the guard) and does nothing when the button is disabled, covered by
 // the production panel, or while the undead move; Escape drops an armed
 // spell or the selection, and closes the options dialog.
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -103,6 +104,15 @@ class TestKeys : public QObject {
         {"Ctrl+N new game", Qt::Key_N, ctrl, "", "Button4"},
         {"Ctrl+N, New Game held", Qt::Key_N, ctrl, "disabled", ""},
         {"S alone is no key", Qt::Key_S, none, "", ""},
+        // Focus in the options dialog: the file keys as from the map, the
+        // other keys are the dialog's.
+        {"Ctrl+S in the options dialog", Qt::Key_S, ctrl, "dialog", "Button2"},
+        {"Ctrl+O in the options dialog", Qt::Key_O, ctrl, "dialog", "Button3"},
+        {"Ctrl+N in the options dialog", Qt::Key_N, ctrl, "dialog", "Button4"},
+        {"Ctrl+S in the dialog, Save held", Qt::Key_S, ctrl, "dialog disabled", ""},
+        {"Ctrl+O in the dialog while the undead move", Qt::Key_O, ctrl, "dialog undead", ""},
+        {"Return in the dialog is the dialog's", Qt::Key_Return, none, "dialog", ""},
+        {"N in the dialog is the dialog's", Qt::Key_N, none, "dialog", ""},
     };
     for (const auto& r : rows)
       QTest::newRow(r.name) << r.key << r.mods << QString(r.state) << QString(r.pressed);
@@ -130,12 +140,20 @@ class TestKeys : public QObject {
       if (k == Qt::Key_P || k == Qt::Key_Backtab) return form->BtnPrevUnit;
       return form->BtnEndTurn;
     };
-    if (state == "disabled") greyFor(key, mods)->setEnabled(false);
-    if (state == "production") form->PanProd->show();
-    if (state == "undead") AI_TURN_IN_PROGRESS = true;
-    if (state == "options") form->BtnOptions->setEnabled(false);
+    if (state.contains("disabled")) greyFor(key, mods)->setEnabled(false);
+    if (state.contains("production")) form->PanProd->show();
+    if (state.contains("undead")) AI_TURN_IN_PROGRESS = true;
+    if (state.contains("options")) form->BtnOptions->setEnabled(false);
+    QWidget* focus = form->MapImage;
+    if (state.contains("dialog")) {
+      form->Form3->show();
+      form->Form3->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form->Form3));
+      focus = form->Form3->CBSound;
+      focus->setFocus();
+    }
 
-    QTest::keyClick(form->MapImage, Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(mods));
 
     for (int i = 0; i < 6; ++i)
       QCOMPARE(spies[i]->count(), buttons[i]->objectName() == pressed ? 1 : 0);
