@@ -480,12 +480,15 @@ void QtPlatform::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-// The questions and file dialogs come from the options dialog while it is
-// open: they belong to it, so that the window system gives it the keyboard
+// The questions and file dialogs belong to the topmost of the game's windows
+// that is showing: the game-over dialog stays on top of everything else, so a
+// question under it could be neither seen nor answered. From the options
+// dialog they belong to it, so that the window system gives it the keyboard
 // back when they close (Escape then closes it).
 QWidget* QtPlatform::ModalParent() const {
-  QWidget* options = Control("Form3");
-  return options && options->isVisible() ? options : dialogParent_.data();
+  for (const char* name : {"Form2", "Form3"})
+    if (QWidget* w = Control(name); w && w->isVisible()) return w;
+  return dialogParent_.data();
 }
 
 bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {

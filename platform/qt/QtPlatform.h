@@ -43,7 +43,8 @@ class QtPlatform : public Platform {
   QStringList RegisteredControls() const { return controls_.keys(); }
   void RegisterCursor(int number, const QCursor& cursor);
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
-  // The window the questions and file dialogs belong to.
+  // The window the questions and file dialogs belong to: the game-over dialog
+  // when it shows, else the options dialog when it is open, else the main window.
   QWidget* ModalParent() const;
   // Called after the surface changed size, so the window can fit the view.
   std::function<void()> onSurfaceResized;

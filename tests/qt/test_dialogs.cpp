@@ -1,7 +1,9 @@
 // The game-over dialog and the guard around every call into the core: the
 // dialog's summary and both of its buttons, and a failed run-time check in a
 // real handler reported in an error box while the game goes on.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +14,8 @@
 #include "Game.h"
 #include "Guard.h"
 #include "Main.h"
+#include "MapWidget.h"
+#include "QtPlatform.h"
 #include "TForm2.h"
 #include "TForm3.h"
 
@@ -66,6 +70,55 @@ class TestDialogs : public QObject {
     QCOMPARE(form->TurnDisplay->text(), QString("Turn 1        Gold:10"));
     QCOMPARE(form->Form2->GameOverMemo->toPlainText(), summary);
     QVERIFY(!OpenErrorBox());
+  }
+
+  // Ctrl+N's question and Ctrl+O's file dialog belong to the topmost of the
+  // game's windows that shows, so that they open in front of it: the
+  // game-over dialog stays on top of the others.
+  void questionsAndFileDialogsOpenInFrontOfTheTopmostDialog() {
+    auto form = StartedForm(1172, 900);
+    QtPlatform& plat = form->Platform();
+    struct Case {
+      const char* name;
+      bool gameOver, options;
+      QWidget* parent;
+    };
+    const Case cases[] = {
+        {"nothing open", false, false, form.get()},
+        {"options open", false, true, form->Form3},
+        {"game over", true, false, form->Form2},
+        {"game over and options", true, true, form->Form2},
+    };
+    for (const Case& c : cases) {
+      form->Form2->setVisible(c.gameOver);
+      form->Form3->setVisible(c.options);
+      QCOMPARE(plat.ModalParent(), c.parent);
+      // The keys open the options dialog first, as the player would.
+      QWidget* const asker = c.gameOver ? static_cast<QWidget*>(form->Form2) : form->Form3;
+      for (const bool load : {false, true}) {
+        // Ctrl+O's question answered Yes here, to reach its file dialog.
+        if (load) plat.askHook = [](const QString&, const QString&) { return true; };
+        QWidget* parent = nullptr;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            parent = box->parentWidget();
+            box->button(QMessageBox::No)->click();
+          } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            parent = files->parentWidget();
+            files->reject();
+          }
+        });
+        poll.start(10);
+        QTest::keyClick(form->MapImage, load ? Qt::Key_O : Qt::Key_N, Qt::ControlModifier);
+        poll.stop();
+        plat.askHook = nullptr;
+        QVERIFY2(parent == asker, c.name);
+      }
+    }
+    form->Form2->hide();
+    form->Form3->hide();
   }
 
   void rageQuitEndsTheEventLoop() {
