@@ -380,7 +380,12 @@ void SwapWithGame(TLoadedGame& g) {
 
 std::string DataFolder() { return (fs::path(RootDir) / "Data").string() + "/"; }
 
-bool Step(std::string_view name) { return !SaveStepHook || SaveStepHook(name); }
+// A refused step fails as an input/output error would, so its report has a reason.
+bool Step(std::string_view name) {
+  if (!SaveStepHook || SaveStepHook(name)) return true;
+  errno = EIO;
+  return false;
+}
 
 // New files get the usual permissions; a replaced save keeps its own.
 mode_t ModeFor(const fs::path& target) {
@@ -419,7 +424,9 @@ bool WriteFileAtomically(const fs::path& target, const std::vector<std::uint8_t>
   good = (::close(fd) == 0) && good;
   good = good && Step("rename") && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!good) {
+    const int err = errno;  // the failed step's reason, for the report
     ::unlink(temp.c_str());
+    errno = err;
     return false;
   }
   // The rename itself reaches the disk with the folder; a failure here loses nothing.
@@ -558,7 +565,14 @@ bool SaveGame(const std::string& Myfilename) {
   if (fs::exists(file, ec) &&
       !Plat().AskYesNo("Confirm", "Are you sure you want Save over existing saved game?"))
     return false;
-  return SaveGameTo(file);
+  errno = 0;
+  if (SaveGameTo(file)) return true;
+  // Reported like a refused load, so that no older "File Saved OK!" stands.
+  const int err = errno;
+  PlaySoundfileRes("Ping");
+  OptionsMessage("File Not Saved!" + (err ? " (" + std::string(std::strerror(err)) + ")" : "") +
+                 CRLF + file.string());
+  return false;
 }
 
 bool SaveGameTo(const std::filesystem::path& file) {

@@ -18,7 +18,9 @@ inline const std::string SaveFilter = "Oryn Saved Games| *.Oryn";
 // Saves the current game. A non-empty name is a file in RootDir's Data
 // folder; the empty text lets the player choose in a save dialog. An
 // existing file is replaced only when the player agrees and only once the
-// new one is complete on disk. True when the game has been saved.
+// new one is complete on disk. A failed write is reported in the options
+// dialog with "Ping"; a dialog closed or a No to the question is not. True
+// when the game has been saved.
 bool SaveGame(const std::string& Myfilename);
 
 // Writes the current game to a file through the same atomic write, asking

@@ -680,9 +680,13 @@ TEST_F(SaveGameTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
     WithoutRootsWriteAccess limited;
     if (!limited.ok()) GTEST_SKIP() << "cannot drop the right to write anywhere";
     plat.yesNoAnswers = {true};
+    plat.texts["OptMemo"] = "File Saved OK!";  // from an earlier save
     EXPECT_FALSE(SaveGame("game.Oryn"));
   }
   fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(plat.texts["OptMemo"],
+            "File Not Saved! (Permission denied)\r\n" + (data / "game.Oryn").string());
+  EXPECT_EQ(plat.sounds, std::vector<std::string>{"Ping"});
   EXPECT_EQ(ReadBytes(data / "game.Oryn"), old);
   EXPECT_EQ(FilesIn(data), std::set<std::string>{"game.Oryn"});
 }
@@ -775,6 +779,57 @@ TEST_F(SaveGameTest, OptionsButtonsSaveLoadAndStartOver) {
   Options::Button4Click();
   EXPECT_EQ(TurnNumber, 1);
   EXPECT_EQ(plat.texts["OptMemo"], "New game created");
+}
+
+// Options' Save Game: a write that fails replaces an older "File Saved OK!"
+// with its own report; a closed dialog or a No to the question says nothing.
+TEST_F(SaveGameTest, TheOptionsSaveReportsAFailureButNotACancel) {
+  const std::string game = (data / "game.Oryn").string();
+  struct Case {
+    const char* name;
+    std::string chosen;  // in the save dialog; empty: closed
+    std::deque<bool> answers;
+    const char* failingStep;
+    std::string memo;
+    bool ping;
+  };
+  const Case cases[] = {
+      {"dialog closed", "", {}, nullptr, "File Saved OK!", false},
+      {"overwrite answered No", game, {false}, nullptr, "File Saved OK!", false},
+      {"create fails",
+       game,
+       {true},
+       "create",
+       "File Not Saved! (Input/output error)\r\n" + game,
+       true},
+      {"rename fails",
+       game,
+       {true},
+       "rename",
+       "File Not Saved! (Input/output error)\r\n" + game,
+       true},
+      {"no such folder",
+       (data / "gone" / "game.Oryn").string(),
+       {},
+       nullptr,
+       "File Not Saved! (No such file or directory)\r\n" + (data / "gone" / "game.Oryn").string(),
+       true},
+      {"saved", game, {true}, nullptr, "File Saved OK!", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(data / "game.Oryn", {'o', 'l', 'd'});
+    plat.texts["OptMemo"] = "File Saved OK!";  // from an earlier save
+    plat.sounds.clear();
+    plat.saveFileAnswer = c.chosen;
+    plat.yesNoAnswers = c.answers;
+    const char* step = c.failingStep;
+    SaveStepHook = [step](std::string_view s) { return !step || s != step; };
+    Options::Button2Click();
+    EXPECT_EQ(plat.texts["OptMemo"], c.memo);
+    EXPECT_EQ(plat.sounds.size(), c.ping ? 1u : 0u);
+    EXPECT_TRUE(plat.yesNoAnswers.empty());
+  }
 }
 
 TEST_F(SaveGameTest, StatisticsText) {
