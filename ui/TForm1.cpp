@@ -209,7 +209,9 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   };
   MapImage->onPress = [this](MouseButton b, int x, int y) {
     Guarded([&] { MapImageMouseDown(b, x, y); });
-    UpdateHover(x, y);  // the press may have changed what the hex shows
+    // The press may have changed what the hex shows, or (pumping events while
+    // it ran) scrolled another hex under the pointer.
+    RefreshHover();
   };
   MapImage->onDoubleClick = [] { Guarded([] { MapImageDblClick(); }); };
   // The hover line under the map: a label of its own, so a pointer move

@@ -74,7 +74,8 @@ class TestHoverLine : public QObject {
     QTest::addColumn<QString>("order");
     for (const char* o :
          {"Tab", "P", "Escape with the unit selected", "arm a spell", "Escape with a spell armed",
-          "End Turn", "new game (Ctrl+N)", "load (Ctrl+O)", "game-over New Game", "scroll"})
+          "End Turn", "new game (Ctrl+N)", "load (Ctrl+O)", "game-over New Game", "scroll",
+          "select by a press at the view's edge"})
       QTest::newRow(o) << QString(o);
   }
   void refreshedAfterEveryOrder() {
@@ -126,6 +127,16 @@ class TestHoverLine : public QObject {
       QCOMPARE(form->Form3->OptMemo->toPlainText(), QString("File Loaded OK!"));
     }
     if (order.startsWith("game-over")) form->Form2->Button1->click();
+    if (order.startsWith("select by a press")) {
+      // A press on the unit, the pointer on it, the unit near the view's corner.
+      const TPoint uo = HexOrigin(Troops[u].x, Troops[u].y);
+      form->ScrollBox1->horizontalScrollBar()->setValue(uo.x - 10);
+      form->ScrollBox1->verticalScrollBar()->setValue(uo.y - 10);
+      const QPoint at(uo.x + 36, uo.y + 30);
+      QCursor::setPos(form->MapImage->mapToGlobal(at));
+      QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, at);
+      QCOMPARE(Uselected, u);
+    }
     if (order == "scroll") {
       QScrollBar* bar = form->ScrollBox1->verticalScrollBar();
       bar->setValue(bar->value() + (bar->value() < bar->maximum() ? 72 : -72));
