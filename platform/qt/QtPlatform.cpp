@@ -498,14 +498,25 @@ bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-// The game writes filters as "Description|*.ext|..." pairs.
-std::string QtPlatform::FileDialog(bool save, const std::string& folder, std::string_view filter,
-                                   std::string_view ext) {
+// The game writes filters as "Description|*.ext;*.ext2|..." pairs, with
+// spaces around the patterns that the window's form "Description (*.ext
+// *.ext2)" would show.
+QStringList QtPlatform::NameFilters(std::string_view filter) {
   const QStringList parts = Q(filter).split('|');
   QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& p : patterns) p = p.trimmed();
+    patterns.removeAll(QString());
+    filters << parts[i].trimmed() + " (" + patterns.join(' ') + ")";
+  }
   if (filters.isEmpty() && !filter.empty()) filters << Q(filter);
+  return filters;
+}
+
+std::string QtPlatform::FileDialog(bool save, const std::string& folder, std::string_view filter,
+                                   std::string_view ext) {
+  const QStringList filters = NameFilters(filter);
   QFileDialog dlg(ModalParent(), save ? "Save Game" : "Load Game", Q(folder));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself

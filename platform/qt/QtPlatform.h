@@ -139,6 +139,8 @@ class QtPlatform : public Platform {
   bool AskYesNo(std::string_view title, std::string_view question) override;
   std::string OpenFileDialog(const std::string& folder, std::string_view filter,
                              std::string_view ext) override;
+  // The file dialog's name filters for the game's "Description|patterns" list.
+  static QStringList NameFilters(std::string_view filter);
   std::string SaveFileDialog(const std::string& folder, std::string_view filter,
                              std::string_view ext) override;
   void PlaySound(std::string_view name) override;

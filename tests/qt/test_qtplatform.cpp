@@ -2,6 +2,7 @@
 // over an opaque background, the shadow plate, presenting only the visible
 // damaged part, controls by name, scrolling limits, cursor and fonts.
 #include <QCursor>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "MapWidget.h"
 #include "Pictures.h"
 #include "QtFonts.h"
+#include "SaveGame.h"
 #include "SoundPlayer.h"
 
 namespace {
@@ -33,6 +35,20 @@ class PaintSpy : public QObject {
 };
 
 QColor At(const QtPlatform& p, int x, int y) { return p.Surface().pixelColor(x, y); }
+
+// Reads the next modal file dialog's name filters as soon as it is open, then
+// cancels it.
+void ReadFiltersThenCancel(QStringList* seen) {
+  QTimer::singleShot(0, [seen] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dlg) {
+      ReadFiltersThenCancel(seen);  // not open yet
+      return;
+    }
+    *seen = dlg->nameFilters();
+    dlg->reject();
+  });
+}
 
 }  // namespace
 
@@ -368,6 +384,28 @@ class TestQtPlatform : public QObject {
       Timer2Timer();
       QVERIFY2(p_->ScrollH() == 100 + c.dh && p_->ScrollV() == 100 + c.dv, c.where);
     }
+  }
+
+  // The game's "Description|patterns" lists as the file dialog shows them:
+  // no space inside the brackets, several patterns apart by one space.
+  void fileDialogFiltersReadCleanly_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("saved games") << QString::fromStdString(SaveFilter)
+                                 << QStringList{"Oryn Saved Games (*.Oryn)"};
+    QTest::newRow("two kinds, spaced patterns")
+        << "Pictures | *.png; *.bmp |All|*.*" << QStringList{"Pictures (*.png *.bmp)", "All (*.*)"};
+    QTest::newRow("a bare pattern") << "*.txt" << QStringList{"*.txt"};
+  }
+  void fileDialogFiltersReadCleanly() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    QStringList seen;
+    ReadFiltersThenCancel(&seen);
+    QTemporaryDir dir;
+    QCOMPARE(p_->SaveFileDialog(dir.path().toStdString(), filter.toStdString(), "Oryn"),
+             std::string());
+    QCOMPARE(seen, shown);
   }
 
   void mapCursorIsRegisteredAsFive() {
