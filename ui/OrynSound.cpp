@@ -1,16 +1,20 @@
 // The game's sound player, a program of its own (oryn-sound): the game starts
 // it after its first frame, so that its start loads no sound libraries, and
 // sends it one command a line on standard input: "play NAME" or "stop".
-// It ends as soon as its input closes, when the game ends or dies.
+// It ends as soon as its input closes, when the game ends or dies. Quiet
+// unless ORYN_DEBUG=1, but for one line when there is no audio device.
 //   oryn-sound           plays what the game asks
 //   oryn-sound --check   loads every sound, prints how many loaded, ends
 #include <unistd.h>
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QSocketNotifier>
 #include <QSoundEffect>
 #include <QThread>
@@ -67,7 +71,14 @@ int CheckLoaded(const QHash<QString, QSoundEffect*>& sounds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The multimedia libraries warn once per sound, and on every play, when
+  // there is no audio device: the game's terminal gets those only in the
+  // developer's runs.
+  const bool debug = qEnvironmentVariable("ORYN_DEBUG") == "1";
+  if (!debug) QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
   QCoreApplication app(argc, argv);
+  if (QMediaDevices::audioOutputs().isEmpty())
+    std::fprintf(stderr, "oryn-sound: No audio device detected; the game plays silent\n");
   const QHash<QString, QSoundEffect*> sounds = LoadAll();
   if (QCoreApplication::arguments().contains("--check")) End(CheckLoaded(sounds));
 

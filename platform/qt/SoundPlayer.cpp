@@ -96,12 +96,14 @@ void SoundPlayer::Send(const QByteArray& line) {
 }
 
 void SoundPlayer::Play(const QString& name) {
+  qCDebug(lcCore).noquote() << "sound: play" << name;
   Start();
   playing_ = name;
   Send("play " + name.toUtf8());
 }
 
 void SoundPlayer::Stop() {
+  qCDebug(lcCore).noquote() << "sound: stop";
   playing_.clear();
   if (started_) Send("stop");
 }

@@ -221,6 +221,28 @@ class TestQtPlatform : public QObject {
     QCOMPARE(f.readAll(), QByteArray("play Ping\nstop\nplay Arrow\n"));
   }
 
+  // With the developer log on, every sound asked for and every stop is named
+  // there, whether or not a player runs.
+  void developerLogNamesTheSounds() {
+    static QStringList seen;
+    seen.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+          if (QString(context.category) == "oryn.core") seen << m;
+        });
+    {
+      SoundPlayer player("/nonexistent/oryn-sound");
+      player.Play("Ping");  // not logged: the log is off
+      ShowDeveloperLog(true);
+      player.Play("Arrow");
+      player.Stop();
+      ShowDeveloperLog(false);
+    }
+    qInstallMessageHandler(previous);
+    seen.removeIf([](const QString& m) { return !m.startsWith("sound:"); });
+    QCOMPARE(seen, QStringList({"sound: play Arrow", "sound: stop"}));
+  }
+
   // Without a player the game goes on silent; a player that does not end
   // when its input closes is ended, so quitting never hangs on it.
   void aMissingOrStuckPlayerNeitherStopsNorHangsTheGame() {
