@@ -38,7 +38,7 @@ namespace {
 // Answers Yes to the overwrite question; everything else does nothing.
 class YesPlatform : public NullPlatform {
  public:
-  bool AskYesNo(std::string_view, std::string_view) override { return true; }
+  bool AskYesNo(std::string_view, std::string_view, YesNoDefault) override { return true; }
 };
 YesPlatform gYes;
 

@@ -21,6 +21,8 @@ struct TPoint {
 };
 
 enum class MouseButton { Left, Right, Middle };
+// The answer a yes/no question gives when the player presses Return.
+enum class YesNoDefault { Yes, No };
 
 class Platform {
  public:
@@ -79,7 +81,9 @@ class Platform {
   virtual void ProcessEvents() = 0;  // lets pending window events run
 
   // ---- Dialogs, sound, program ---------------------------------------------
-  virtual bool AskYesNo(std::string_view title, std::string_view question) = 0;
+  // The default answer is the one Return gives: No where Yes would lose something.
+  virtual bool AskYesNo(std::string_view title, std::string_view question,
+                        YesNoDefault byDefault) = 0;
   virtual std::string OpenFileDialog(const std::string& folder, std::string_view filter,
                                      std::string_view ext) = 0;
   virtual std::string SaveFileDialog(const std::string& folder, std::string_view filter,
@@ -131,7 +135,7 @@ class NullPlatform : public Platform {
   void SetCursor(int) override {}
   void Sleep(int) override {}
   void ProcessEvents() override {}
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  bool AskYesNo(std::string_view, std::string_view, YesNoDefault) override { return false; }
   std::string OpenFileDialog(const std::string&, std::string_view, std::string_view) override {
     return {};
   }

@@ -32,12 +32,12 @@ void Button2Click() {
 }
 
 void Button3Click() {
-  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion)) return;
+  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
   if (LoadGame("")) OptionsMessage("File Loaded OK!");
 }
 
 void Button4Click() {
-  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion)) return;
+  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
   NewGame();
   UpdateDisplay();
   OptionsMessage("New game created");

@@ -563,7 +563,8 @@ bool SaveGame(const std::string& Myfilename) {
   }
   std::error_code ec;
   if (fs::exists(file, ec) &&
-      !Plat().AskYesNo("Confirm", "Are you sure you want Save over existing saved game?"))
+      !Plat().AskYesNo("Confirm", "Are you sure you want Save over existing saved game?",
+                       YesNoDefault::No))  // Return must not overwrite
     return false;
   errno = 0;
   if (SaveGameTo(file)) return true;

@@ -491,11 +491,13 @@ QWidget* QtPlatform::ModalParent() const {
   return dialogParent_.data();
 }
 
-bool QtPlatform::AskYesNo(std::string_view title, std::string_view question) {
+bool QtPlatform::AskYesNo(std::string_view title, std::string_view question,
+                          YesNoDefault byDefault) {
   if (askHook) return askHook(Q(title), Q(question));
-  return QMessageBox::question(ModalParent(), Q(title), Q(question),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  return QMessageBox::question(
+             ModalParent(), Q(title), Q(question), QMessageBox::Yes | QMessageBox::No,
+             byDefault == YesNoDefault::Yes ? QMessageBox::Yes : QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 // The game writes filters as "Description|*.ext;*.ext2|..." pairs, with

@@ -136,7 +136,7 @@ class QtPlatform : public Platform {
   // ---- Time, dialogs, sound, program ----
   void Sleep(int ms) override;
   void ProcessEvents() override;
-  bool AskYesNo(std::string_view title, std::string_view question) override;
+  bool AskYesNo(std::string_view title, std::string_view question, YesNoDefault byDefault) override;
   std::string OpenFileDialog(const std::string& folder, std::string_view filter,
                              std::string_view ext) override;
   // The file dialog's name filters for the game's "Description|patterns" list.

@@ -742,6 +742,11 @@ TEST_F(SaveGameTest, AnExistingFileIsReplacedOnlyOnYes) {
     plat.saveFileAnswer = (data / "game.Oryn").string();
     EXPECT_EQ(SaveGame(""), c.saved);
     EXPECT_TRUE(plat.yesNoAnswers.empty());  // asked exactly when the file existed
+    if (c.exists) {
+      ASSERT_EQ(plat.questions.size(), 1u);
+      EXPECT_EQ(plat.questions[0].second, YesNoDefault::No);  // Return does not overwrite
+    }
+    plat.questions.clear();
     if (c.saved)
       EXPECT_TRUE(LoadGame("game.Oryn"));
     else
@@ -779,6 +784,12 @@ TEST_F(SaveGameTest, OptionsButtonsSaveLoadAndStartOver) {
   Options::Button4Click();
   EXPECT_EQ(TurnNumber, 1);
   EXPECT_EQ(plat.texts["OptMemo"], "New game created");
+  // Quitting the game in progress keeps Yes as the answer Return gives.
+  ASSERT_EQ(plat.questions.size(), 4u);
+  for (const auto& [question, byDefault] : plat.questions) {
+    EXPECT_EQ(question, "Are you sure you want to quit current game?");
+    EXPECT_EQ(byDefault, YesNoDefault::Yes);
+  }
 }
 
 // Options' Save Game: a write that fails replaces an older "File Saved OK!"

@@ -121,6 +121,23 @@ class TestDialogs : public QObject {
     form->Form3->hide();
   }
 
+  // Return gives the question's default answer: No for overwriting a saved
+  // game, Yes for the others.
+  void returnGivesTheQuestionsDefaultAnswer() {
+    auto form = StartedForm(1172, 900);
+    for (const YesNoDefault byDefault : {YesNoDefault::Yes, YesNoDefault::No}) {
+      QTimer poll;
+      connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+          QTest::keyClick(box, Qt::Key_Return);
+      });
+      poll.start(10);
+      const bool yes = Plat().AskYesNo("Confirm", "Sure?", byDefault);
+      poll.stop();
+      QCOMPARE(yes, byDefault == YesNoDefault::Yes);
+    }
+  }
+
   void rageQuitEndsTheEventLoop() {
     auto form = StartedForm(1172, 900);
     GameOver1();

@@ -172,7 +172,8 @@ void TestPlatform::ProcessEvents() {
   if (onProcessEvents) onProcessEvents();
 }
 
-bool TestPlatform::AskYesNo(std::string_view, std::string_view) {
+bool TestPlatform::AskYesNo(std::string_view, std::string_view question, YesNoDefault byDefault) {
+  questions.emplace_back(question, byDefault);
   if (yesNoAnswers.empty()) return false;
   bool a = yesNoAnswers.front();
   yesNoAnswers.pop_front();

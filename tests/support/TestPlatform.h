@@ -33,8 +33,9 @@ class TestPlatform : public Platform {
   bool quit = false;
 
   // ---- What the outside world answers ------------------------------------
-  std::function<void()> onProcessEvents;  // runs inside ProcessEvents
-  std::deque<bool> yesNoAnswers;          // default No when empty
+  std::function<void()> onProcessEvents;                        // runs inside ProcessEvents
+  std::deque<bool> yesNoAnswers;                                // default No when empty
+  std::vector<std::pair<std::string, YesNoDefault>> questions;  // every question asked
   std::string openFileAnswer, saveFileAnswer;
   int scrollH = 0, scrollV = 0, maxScrollH = 100000, maxScrollV = 100000;
   TPoint viewSize{873, 561};
@@ -88,7 +89,7 @@ class TestPlatform : public Platform {
   void SetCursor(int c) override { cursor = c; }
   void Sleep(int ms) override;
   void ProcessEvents() override;
-  bool AskYesNo(std::string_view, std::string_view) override;
+  bool AskYesNo(std::string_view, std::string_view question, YesNoDefault byDefault) override;
   std::string OpenFileDialog(const std::string&, std::string_view, std::string_view) override {
     return openFileAnswer;
   }
