@@ -116,10 +116,13 @@ Kill DestroyUnit(TTroop& HisUnit, int EU, int Dam, int x, int y) {
   return HisUnit.UnitType == utHero ? Kill::Hero : Kill::PlayersUnit;
 }
 
-// The game ends here, without redraw or refresh; the dead hero is still
-// written back so that no active unit is left off the map's grid.
-void HeroSlain(const TTroop& Hero, int EU) {
+// The game ends here, without refresh; the dead hero is still written back so
+// that no active unit is left off the map's grid. Its hex (x, y) is redrawn, or
+// the damage flash would stay on the map through the turns played on.
+void HeroSlain(const TTroop& Hero, int EU, int x, int y) {
   Troops[EU] = Hero;
+  RenderHex(x, y);
+  UpdateDisplay();
   MyGameStats.GameOverReason = "Your Hero was slain!";
   GameOver1();
   MyGameStats.GameOver = true;
@@ -146,7 +149,7 @@ void UnitAttacks(int U, int EU) {
   bool AddXep = false;
   if (Dam >= HisUnit.Hp) {
     const Kill k = DestroyUnit(HisUnit, EU, Dam, x, y);
-    if (k == Kill::Hero) return HeroSlain(HisUnit, EU);
+    if (k == Kill::Hero) return HeroSlain(HisUnit, EU, x, y);
     AddXep = k == Kill::Undead;
   } else {
     HisUnit.Hp = HisUnit.Hp - Dam;
@@ -197,6 +200,8 @@ void UnitAttacksBuilding(int U, int BN) {
     HisBuilding.Active = false;
     HisBuilding.Image = HisBuilding.DeadImage.Value();
     if (HisBuilding.BuildingType == btCity) {
+      RenderHex(x, y);  // the flash goes; the City is left standing
+      UpdateDisplay();
       MyGameStats.GameOverReason = "Your Capital was overrun by the undead!";
       GameOver1();
       MyGameStats.GameOver = true;

@@ -8,6 +8,7 @@
 #include "Combat.h"
 #include "HexMap.h"
 #include "MiscFunctions.h"
+#include "Pictures.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 
@@ -22,6 +23,19 @@ class Combat : public OpenMapTest {
   int Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
   void Script(std::initializer_list<int> r) { ScriptedRolls.assign(r.begin(), r.end()); }
   std::vector<int> rolls;  // the face counts of the dice drawn
+  // After the last flash on hex (x, y), the hex is drawn afresh and shown.
+  void ExpectTheFlashWasDrawnOver(int x, int y) const {
+    const TPoint o = HexOrigin(x, y);
+    const std::string at = " @" + std::to_string(o.x) + "," + std::to_string(o.y);
+    const std::string flash = "image Hex " + std::to_string(HexPic::HitMarker) + at;
+    const auto last = std::find(plat.draws.rbegin(), plat.draws.rend(), flash);
+    ASSERT_NE(last, plat.draws.rend()) << "no flash";
+    const auto redrawn = std::find_if(plat.draws.rbegin(), last, [&](const std::string& d) {
+      return d.starts_with("image Hex ") && d.ends_with(at);
+    });
+    EXPECT_NE(redrawn, last) << "the flash was left on the hex";
+    EXPECT_EQ(plat.draws.back(), "present");
+  }
 };
 
 TEST_F(Combat, ExactDamageKillsAndGivesExperience) {
@@ -122,7 +136,7 @@ TEST_F(Combat, UndeadBlowsScoreTooButEarnNothing) {
   EXPECT_EQ(CheckInvariants(), "");
 }
 
-TEST_F(Combat, TheHeroSlainEndsTheGameWithoutRedraw) {
+TEST_F(Combat, TheHeroSlainEndsTheGameAndTheFlashGoes) {
   const int h = Add(5, 5, 6);  // hero: 10 hp
   const int z = Add(5, 6, 4);
   plat.texts["UnitInfo"] = "before";
@@ -137,9 +151,7 @@ TEST_F(Combat, TheHeroSlainEndsTheGameWithoutRedraw) {
   EXPECT_EQ(MyGameStats.NumPlayUnitsKilled, 1);
   EXPECT_EQ(UMAP[5][5], 0);
   EXPECT_EQ(plat.texts["UnitInfo"], "before");
-  // The last thing drawn is the flash: the hex is not redrawn.
-  EXPECT_EQ(plat.draws.back(), "present");
-  EXPECT_EQ(plat.draws[plat.draws.size() - 2].rfind("text '10'", 0), 0u);
+  ExpectTheFlashWasDrawnOver(5, 5);
   EXPECT_FALSE(Troops[h].Active);
   EXPECT_EQ(CheckInvariants(), "");
 }
@@ -182,7 +194,7 @@ TEST_F(Combat, BuildingsTakeDamageAndFall) {
   EXPECT_EQ(plat.shownWindows, std::vector<std::string>{"Form2"});
   EXPECT_TRUE(Buildings[city].Active);  // left standing, so the undead on it end the game again
   EXPECT_EQ(Buildings[city].Hp, 25);
-  EXPECT_EQ(plat.draws.back(), "present");
+  ExpectTheFlashWasDrawnOver(9, 9);
   EXPECT_EQ(MyGameStats.VP, 0);
   EXPECT_EQ(CheckInvariants(), "");
 }
