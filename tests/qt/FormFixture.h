@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -37,4 +38,22 @@ inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
 inline bool ResizeForm(TForm1& form, int w, int h) {
   form.resize(w, h);
   return QTest::qWaitFor([&] { return form.size() == QSize(w, h); }, kWaitMs);
+}
+
+// Answers the next modal file dialog with a file name (or cancels it with
+// the empty text) as soon as it is open.
+inline void AnswerFileDialog(const QString& file) {
+  QTimer::singleShot(0, [file] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dlg) {
+      AnswerFileDialog(file);  // not open yet
+      return;
+    }
+    if (file.isEmpty()) {
+      dlg->reject();
+      return;
+    }
+    dlg->selectFile(file);
+    static_cast<QDialog*>(dlg)->accept();  // QFileDialog::accept, through the public base
+  });
 }

@@ -28,19 +28,6 @@
 
 namespace {
 
-// Answers the next modal file dialog with a file as soon as it is open.
-void AnswerFileDialog(const QString& file) {
-  QTimer::singleShot(0, [file] {
-    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dlg) {
-      AnswerFileDialog(file);  // not open yet
-      return;
-    }
-    dlg->selectFile(file);
-    static_cast<QDialog*>(dlg)->accept();
-  });
-}
-
 // The first unit of the player that can move: the one Tab selects.
 int FirstMovable() {
   for (int u = 1; u <= MaxUnit; ++u)

@@ -23,28 +23,6 @@
 #include "SaveGame.h"
 #include "TForm3.h"
 
-namespace {
-
-// Answers the next modal file dialog with a file name (or cancels it with
-// the empty text) as soon as it is open.
-void AnswerFileDialog(const QString& file) {
-  QTimer::singleShot(0, [file] {
-    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dlg) {
-      AnswerFileDialog(file);  // not open yet
-      return;
-    }
-    if (file.isEmpty()) {
-      dlg->reject();
-      return;
-    }
-    dlg->selectFile(file);
-    static_cast<QDialog*>(dlg)->accept();  // QFileDialog::accept, through the public base
-  });
-}
-
-}  // namespace
-
 class TestOptions : public QObject {
   Q_OBJECT
 
