@@ -21,9 +21,15 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QUrl>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "ControlNames.h"
 #include "MapWidget.h"
@@ -99,8 +105,16 @@ QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) 
     return list;
   }
   const int count = int(head[1]);
-  list.tiles = QImage(side, side * count, QImage::Format_ARGB32_Premultiplied);
-  std::memcpy(list.tiles.bits(), packed.constData() + kHeader, size_t(tileBytes) * count);
+  // A strip stored uncompressed in the program is used in place, so only the
+  // pages a picture is drawn from are ever read in; one that is compressed or
+  // not 4-byte aligned (an image's need) is copied.
+  const auto* data = reinterpret_cast<const uchar*>(packed.constData() + kHeader);
+  if (res.compressionAlgorithm() == QResource::NoCompression &&
+      reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) == 0)
+    list.tiles = QImage(data, side, side * count, side * 4, QImage::Format_ARGB32_Premultiplied);
+  else
+    list.tiles =
+        QImage(data, side, side * count, side * 4, QImage::Format_ARGB32_Premultiplied).copy();
   const uchar* bits = list.tiles.constBits();
   for (int i = 0; i < count; ++i)
     list.pictures.push_back(
@@ -129,6 +143,10 @@ void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
 
 QWidget* QtPlatform::Control(std::string_view name) const {
   const auto it = controls_.constFind(Q(name));
+  if ((it == controls_.constEnd() || !*it) && makeLate_) {
+    std::exchange(makeLate_, nullptr)();
+    return Control(name);
+  }
   if (it == controls_.constEnd() || !*it) {
     if (!ControlNames::IsKnown(name))
       qCDebug(lcCore).noquote() << "unknown control name" << Q(name);
@@ -147,9 +165,45 @@ void QtPlatform::RegisterCursor(int number, const QCursor& cursor) {
 
 namespace {
 
+// Pixel memory for a surface of `bytes`, or null to let QImage allocate it.
+// On Linux it is mapped with all its pages at once, not in thousands of page
+// faults, and kept out of child processes: the session bus library forks
+// while the window system starts, and every page shared with that child
+// would be copied again at its next write.
+uchar* SurfaceMemory(size_t bytes, void (**release)(void*), void** cookie) {
+#if defined(__linux__) && defined(MADV_DONTFORK) && defined(MAP_POPULATE)
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (at == MAP_FAILED) return nullptr;
+  madvise(at, bytes, MADV_DONTFORK);
+  struct Mapping {
+    void* at;
+    size_t bytes;
+  };
+  *cookie = new Mapping{at, bytes};
+  *release = [](void* m) {
+    const auto* mapping = static_cast<Mapping*>(m);
+    munmap(mapping->at, mapping->bytes);
+    delete mapping;
+  };
+  return static_cast<uchar*>(at);
+#else
+  (void)bytes, (void)release, (void)cookie;
+  return nullptr;
+#endif
+}
+
 // A new surface: black, at 96 dots per inch.
 QImage BlackSurface(int width, int height) {
-  QImage s(width, height, QImage::Format_ARGB32_Premultiplied);
+  const qsizetype bytesPerLine = qsizetype(width) * 4;
+  void (*release)(void*) = nullptr;
+  void* cookie = nullptr;
+  uchar* pixels = width > 0 && height > 0
+                      ? SurfaceMemory(size_t(bytesPerLine) * height, &release, &cookie)
+                      : nullptr;
+  QImage s = pixels ? QImage(pixels, width, height, bytesPerLine,
+                             QImage::Format_ARGB32_Premultiplied, release, cookie)
+                    : QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   s.setDotsPerMeterX(kDotsPerMeter);
   s.setDotsPerMeterY(kDotsPerMeter);
   s.fill(Qt::black);

@@ -40,6 +40,9 @@ class QtPlatform : public Platform {
   // list (an unlisted one is reported in the developer log).
   void RegisterControl(const QString& name, QWidget* w);
   QWidget* Control(std::string_view name) const;
+  // Makes the controls the windows made late (after the first frame): called
+  // once, by the first lookup of a control that is not registered yet.
+  void MakeLateControls(std::function<void()> make) { makeLate_ = std::move(make); }
   QStringList RegisteredControls() const { return controls_.keys(); }
   void RegisterCursor(int number, const QCursor& cursor);
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
@@ -159,7 +162,7 @@ class QtPlatform : public Platform {
     QVector<QImage> pictures;
   };
   static PictureList LoadPictureList(const char* file, int side);
-  // A list's pictures, copied from the packed strip at their first use (the
+  // A list's pictures, cut from the packed strip at their first use (the
   // flames wait for the first spell).
   const QVector<QImage>& List(ImageList list) const;
   void ApplyFont();
@@ -191,6 +194,7 @@ class QtPlatform : public Platform {
   QPointer<MapWidget> map_;
   QPointer<QWidget> dialogParent_;
   QHash<QString, QPointer<QWidget>> controls_;
+  mutable std::function<void()> makeLate_;  // a lookup may make the late controls
   QHash<int, QCursor> cursors_;
   SoundPlayer sound_;
 };
