@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   StartupProbe::Watch(form.MapImage);
-  form.StartUp(cl.options);
+  form.StartUp(cl.options, TForm1::HiddenParts::AfterFirstFrame);
   form.ShowAtStart();
   return QApplication::exec();
 }

@@ -157,7 +157,7 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   connect(BtnOptions, &QPushButton::clicked, this, [this] {
     // Not while a spell plays out: a load or a new game would pull the game
     // from under the cast.
-    if (Form3 && !CAST_IN_PROGRESS) OpenOptions();
+    if (!CAST_IN_PROGRESS) OpenOptions();
   });
 
   TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
@@ -236,11 +236,6 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   BtnEndTurn->setToolTip("End Turn (Return or E)");
   BtnNextUnit->setToolTip("Next unit (Tab or N)");
 
-  // Made last, so that when shown it lies in front of the whole column.
-  PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
-  PanProd->hide();
-  BuildProdPanel();
-
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(100);
@@ -253,11 +248,9 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
 
   // Orders that change what the hex under the pointer shows, or scroll
   // another hex under it, refresh the hover line after they have run.
-  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn, BtnNextUnit, Button1, BtnSkip};
+  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn, BtnNextUnit, BtnSkip};
   for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
-  for (IconButton* b : Pro) orders << b;
-  for (QAbstractButton* b : orders)
-    connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
+  RefreshHoverAfter(orders);
   for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, [this] { RefreshHover(); });
 
@@ -318,7 +311,7 @@ TForm1::~TForm1() {
   SetPlatform(nullptr);
 }
 
-void TForm1::StartUp(const StartOptions& options) {
+void TForm1::StartUp(const StartOptions& options, HiddenParts hidden) {
   setWindowState(windowState() | Qt::WindowMaximized);
   // The first map is drawn on a worker while the dialogs are made and the
   // window is mapped; its first paint waits for it.
@@ -328,18 +321,10 @@ void TForm1::StartUp(const StartOptions& options) {
   if (const QImage cursor = QtPlatform::PackedPicture(":/pictures/MyCursor.pix", 32);
       !cursor.isNull())
     plat_->RegisterCursor(crMyCursor, QCursor(QPixmap::fromImage(cursor), 1, 1));
-  Form3 = new TForm3(this, *plat_);
-  Form2 = new TForm2(this, *plat_);
-  Form3->Button2->setToolTip("Save Game (Ctrl+S)");
-  Form3->Button3->setToolTip("Load Game (Ctrl+O)");
-  Form3->Button4->setToolTip("New Game (Ctrl+N)");
-  Form3->Button1->setToolTip("Close (Escape)");
-  // Escape closes the dialog as its Close button does.
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
-  connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
-  // A load or a new game puts another game under the pointer.
-  for (QPushButton* b : {Form3->Button3, Form3->Button4, Form2->Button1})
-    connect(b, &QPushButton::clicked, this, [this] { RefreshHover(); });
+  if (hidden == HiddenParts::Now)
+    MakeHiddenParts();
+  else
+    plat_->MakeLateControls([this] { MakeHiddenParts(); });
   if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
   Timer1->start();
   Timer2->start();
@@ -360,6 +345,40 @@ void TForm1::StartUp(const StartOptions& options) {
 
 // The production panel's controls at their places in the panel: each marker
 // made before its button so that it lies behind it.
+void TForm1::MakeHiddenParts() {
+  if (hiddenMade_) return;
+  hiddenMade_ = true;
+  plat_->MakeLateControls(nullptr);
+  // Made last, so that when shown it lies in front of the whole column.
+  PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
+  PanProd->move(width() - anchors_.back().fromRight, PanProd->y());  // the column's place now
+  PanProd->hide();
+  BuildProdPanel();
+  QList<QAbstractButton*> orders = {Button1};
+  for (IconButton* b : Pro) orders << b;
+  RefreshHoverAfter(orders);
+
+  Form3 = new TForm3(this, *plat_);
+  Form2 = new TForm2(this, *plat_);
+  Form3->Button2->setToolTip("Save Game (Ctrl+S)");
+  Form3->Button3->setToolTip("Load Game (Ctrl+O)");
+  Form3->Button4->setToolTip("New Game (Ctrl+N)");
+  Form3->Button1->setToolTip("Close (Escape)");
+  // Escape closes the dialog as its Close button does.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
+  connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
+  // A load or a new game puts another game under the pointer.
+  RefreshHoverAfter({Form3->Button3, Form3->Button4, Form2->Button1});
+  PlaceUndeadProgress();
+}
+
+// Orders that change what the hex under the pointer shows, or scroll another
+// hex under it, refresh the hover line after they have run.
+void TForm1::RefreshHoverAfter(const QList<QAbstractButton*>& orders) {
+  for (QAbstractButton* b : orders)
+    connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
+}
+
 void TForm1::BuildProdPanel() {
   for (int k = 0; k < ProdKindCount; ++k) {
     const ProdKindLayout& kind = kProdKinds[k];
@@ -441,6 +460,7 @@ void TForm1::LoadStartGame(const QString& file) {
 // dialog's text area keeps what it shows (a result of Save or Load) while it
 // stays open.
 void TForm1::OpenOptions() {
+  MakeHiddenParts();
   if (Form3->isHidden()) Guarded([this] { plat_->SetText("OptMemo", Options::StatisticsText()); });
   plat_->ShowWindow("Form3");
 }
@@ -556,7 +576,7 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
   return true;
 }
 
-QPushButton* TForm1::KeyButton(int target) const {
+QPushButton* TForm1::KeyButton(int target) {
   switch (static_cast<KeyTarget>(target)) {
     case KeyTarget::EndTurn:
       return BtnEndTurn;
@@ -565,11 +585,14 @@ QPushButton* TForm1::KeyButton(int target) const {
     case KeyTarget::PrevUnit:
       return BtnPrevUnit;
     case KeyTarget::Save:
-      return Form3 ? Form3->Button2 : nullptr;
+      MakeHiddenParts();
+      return Form3->Button2;
     case KeyTarget::Load:
-      return Form3 ? Form3->Button3 : nullptr;
+      MakeHiddenParts();
+      return Form3->Button3;
     case KeyTarget::New:
-      return Form3 ? Form3->Button4 : nullptr;
+      MakeHiddenParts();
+      return Form3->Button4;
   }
   return nullptr;
 }
@@ -589,7 +612,7 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
     // A key does nothing when its button could not be pressed: disabled,
     // covered by the production panel, or the undead are moving.
     if (!b || !b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
-    if (!file && PanProd->isVisible()) return true;
+    if (!file && PanProd && PanProd->isVisible()) return true;
     if (file) {
       // As the player would: Options, then the button; the dialog shows the result.
       if (!BtnOptions->isEnabled()) return true;
@@ -634,6 +657,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // asked for before then starts it at once.
   if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {
     soundsQueued_ = true;
+    QTimer::singleShot(0, this, [this] { MakeHiddenParts(); });
     QTimer::singleShot(kSoundPlayerDelayMs, this, [this] { plat_->StartSoundPlayer(); });
   }
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)

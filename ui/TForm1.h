@@ -12,6 +12,7 @@
 #include "QtPlatform.h"
 
 class IconButton;
+class QAbstractButton;
 class MapWidget;
 class MarkerRect;
 class QFrame;
@@ -35,10 +36,17 @@ class TForm1 : public QWidget {
   TForm1();
   ~TForm1() override;
 
+  // When StartUp makes the parts the first frame does not show: the
+  // production panel and the options and game-over dialogs.
+  enum class HiddenParts { Now, AfterFirstFrame };
   // Start-up: maximise, start the first game (seeded as the options say),
-  // register the cursor, create the options and game-over dialogs and start
-  // the timers. The caller shows the window afterwards.
-  void StartUp(const StartOptions& options = {});
+  // register the cursor, make the hidden parts (or have them made just after
+  // the first frame, or as soon as anything needs one) and start the timers.
+  // The caller shows the window afterwards.
+  void StartUp(const StartOptions& options = {}, HiddenParts hidden = HiddenParts::Now);
+  // Makes the hidden parts unless they are made; whatever needs one of them
+  // (a key, a button, the game asking for one of their controls) calls this.
+  void MakeHiddenParts();
 
   // Shows the window maximised, with a normal size that fits the screen
   // (centred) for when the player restores it; without a window manager,
@@ -56,7 +64,7 @@ class TForm1 : public QWidget {
   bool KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly = false);
 
   QtPlatform& Platform() { return *plat_; }
-  TForm2* Form2 = nullptr;
+  TForm2* Form2 = nullptr;  // null until the hidden parts are made
   TForm3* Form3 = nullptr;
 
   QPushButton* BtnOptions;
@@ -74,7 +82,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnEndTurn;
   QLabel* HoverInfo = nullptr;  // the hover line under the map
   QPushButton* BtnNextUnit;
-  QFrame* PanProd = nullptr;
+  QFrame* PanProd = nullptr;  // a hidden part
   // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
   std::array<MarkerRect*, 5> Red{};
   std::array<IconButton*, 5> Pro{};
@@ -102,7 +110,8 @@ class TForm1 : public QWidget {
   void PlaceUndeadProgress();
   void DumpFirstUnit();
   void DumpTurnButtons();
-  QPushButton* KeyButton(int target) const;
+  QPushButton* KeyButton(int target);
+  void RefreshHoverAfter(const QList<QAbstractButton*>& orders);
   void LoadStartGame(const QString& file);
   void OpenOptions();
   void HoldSmallestSize(const QSize& given);
@@ -115,5 +124,6 @@ class TForm1 : public QWidget {
   QVector<Anchor> anchors_;
   bool e2eTurns_ = false;  // the end-to-end run follows the turn line and End Turn
   bool soundsQueued_ = false;
+  bool hiddenMade_ = false;
   int smallAsks_ = 0;  // sizes below the smallest asked back in a row
 };
