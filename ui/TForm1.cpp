@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -34,6 +35,7 @@
 #include "Pictures.h"
 #include "QtFonts.h"
 #include "SaveGame.h"
+#include "ScrollBarStyle.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "UTroops.h"
@@ -130,6 +132,9 @@ bool IsGameKey(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) {
   return false;
 }
 
+// Asks the window to make its hidden parts (posted after the first frame).
+const QEvent::Type kMakeHiddenPartsEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 }  // namespace
 
 template <typename W>
@@ -193,8 +198,14 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 0, 40, 873, 561, false);
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setWidgetResizable(false);
-  ScrollBox1->horizontalScrollBar()->setSingleStep(20);
-  ScrollBox1->verticalScrollBar()->setSingleStep(20);
+  // The bars' groove and slider are drawn without the thread pool (see
+  // ScrollBarStyle.h); the style is made from the application's.
+  auto* barStyle = new ScrollBarStyle(QStyleFactory::create(style()->name()));
+  barStyle->setParent(this);
+  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
+    bar->setSingleStep(20);
+    bar->setStyle(barStyle);
+  }
   mapHolder_ = new QWidget;
   MapImage = new MapWidget(mapHolder_);
   MapImage->setObjectName("MapImage");
@@ -624,6 +635,14 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
   return false;
 }
 
+bool TForm1::event(QEvent* event) {
+  if (event->type() == kMakeHiddenPartsEvent) {
+    MakeHiddenParts();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // Space and Escape skip the pauses of the undead's turn, wherever the focus is.
   if (event->type() == QEvent::KeyPress && (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS)) {
@@ -657,7 +676,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // asked for before then starts it at once.
   if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {
     soundsQueued_ = true;
-    QTimer::singleShot(0, this, [this] { MakeHiddenParts(); });
+    // After everything the first frame queued: the frame is on the screen first.
+    QCoreApplication::postEvent(this, new QEvent(kMakeHiddenPartsEvent), Qt::LowEventPriority);
     QTimer::singleShot(kSoundPlayerDelayMs, this, [this] { plat_->StartSoundPlayer(); });
   }
   if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
