@@ -15,6 +15,9 @@
 #ifdef ORYN_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef ORYN_DBUS
+#include <QDBusConnection>
+#endif
 
 namespace {
 
@@ -56,6 +59,14 @@ int main(int argc, char* argv[]) {
   const std::future<void> fonts = std::async(std::launch::async, [] { FcInit(); });
 #endif
   QApplication app(argc, argv);
+#ifdef ORYN_DBUS
+  // The first labelled widget starts the accessibility bridge, which waits
+  // for a connection to the session bus (where there is none, for a failed
+  // attempt to start one: about 1.5 ms). Connected here on a worker, the
+  // window finds it made.
+  const std::future<void> bus =
+      std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+#endif
   // The developer's switch (see the README).
   if (qEnvironmentVariable("ORYN_DEBUG") == "1") ShowDeveloperLog(true);
   QGuiApplication::setDesktopFileName("oryn");
