@@ -149,7 +149,6 @@ W* TForm1::Place(W* w, const QString& name, int x, int y, int width, int height,
 TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   SetPlatform(plat_.get());
   setObjectName("Form1");
-  setWindowTitle("Oryn V1.0");
   setMinimumSize(800, 600);
   resize(kDesignWidth, kDesignHeight);
   setFont(UiFont(11));
@@ -157,43 +156,6 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   plat_->SetDialogParent(this);
   plat_->RegisterControl("Form1", this);
-
-  BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
-  connect(BtnOptions, &QPushButton::clicked, this, [this] {
-    // Not while a spell plays out: a load or a new game would pull the game
-    // from under the cast.
-    if (!CAST_IN_PROGRESS) OpenOptions();
-  });
-
-  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
-  TurnDisplay->setFrame(false);
-  TurnDisplay->setReadOnly(true);
-  TurnDisplay->setFocusPolicy(Qt::NoFocus);
-  TurnDisplay->setFont(UiFont(16, true));
-  TurnDisplay->setTextMargins(0, 0, 0, 0);
-  connect(TurnDisplay, &QLineEdit::textChanged, this, [this] { FitTurnDisplay(); });
-  {
-    QPalette pal = TurnDisplay->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    TurnDisplay->setPalette(pal);
-  }
-
-  // How far the undead's turn has come, and the player's way to skip its
-  // pauses: shown only while the undead act.
-  UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
-  UndeadProgress->setFont(UiFont(16, true));
-  // As wide as the longest line the undead's turn writes.
-  UndeadProgress->resize(std::min(kPaneWidth, UndeadProgress->fontMetrics().horizontalAdvance(
-                                                  "Undead second march: 999 of 999")),
-                         UndeadProgress->height());
-  UndeadProgress->setTextFormat(Qt::PlainText);
-  UndeadProgress->hide();
-  BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
-  BtnSkip->setToolTip("Skip the undead's pauses (Space)");
-  BtnSkip->setFocusPolicy(Qt::NoFocus);
-  BtnSkip->hide();
-  connect(BtnSkip, &QPushButton::clicked, this, [] { Guarded([] { SkipUndeadTurn(); }); });
-  FitTurnDisplay();
 
   ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 0, 40, 873, 561, false);
   ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -237,6 +199,47 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   Memo1 = Place(MakePane(this), "Memo1", 883, 200, kPaneWidth, 113, true);
   MakeSpellPanel();
 
+  // The window's first title or label starts Qt's accessibility bridge,
+  // which waits for the session bus (connected on a worker since start-up):
+  // everything above has neither, so the wait overlaps it.
+  setWindowTitle("Oryn V1.0");
+  BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
+  connect(BtnOptions, &QPushButton::clicked, this, [this] {
+    // Not while a spell plays out: a load or a new game would pull the game
+    // from under the cast.
+    if (!CAST_IN_PROGRESS) OpenOptions();
+  });
+
+  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
+  TurnDisplay->setFrame(false);
+  TurnDisplay->setReadOnly(true);
+  TurnDisplay->setFocusPolicy(Qt::NoFocus);
+  TurnDisplay->setFont(UiFont(16, true));
+  TurnDisplay->setTextMargins(0, 0, 0, 0);
+  connect(TurnDisplay, &QLineEdit::textChanged, this, [this] { FitTurnDisplay(); });
+  {
+    QPalette pal = TurnDisplay->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    TurnDisplay->setPalette(pal);
+  }
+
+  // How far the undead's turn has come, and the player's way to skip its
+  // pauses: shown only while the undead act.
+  UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
+  UndeadProgress->setFont(UiFont(16, true));
+  // As wide as the longest line the undead's turn writes.
+  UndeadProgress->resize(std::min(kPaneWidth, UndeadProgress->fontMetrics().horizontalAdvance(
+                                                  "Undead second march: 999 of 999")),
+                         UndeadProgress->height());
+  UndeadProgress->setTextFormat(Qt::PlainText);
+  UndeadProgress->hide();
+  BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
+  BtnSkip->setToolTip("Skip the undead's pauses (Space)");
+  BtnSkip->setFocusPolicy(Qt::NoFocus);
+  BtnSkip->hide();
+  connect(BtnSkip, &QPushButton::clicked, this, [] { Guarded([] { SkipUndeadTurn(); }); });
+  FitTurnDisplay();
+
   BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
   BtnEndTurn = Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, 477, 106, 41, true);
   BtnNextUnit = Place(MakeButton(this, "->", 19), "BtnNextUnit", 1083, 477, 81, 41, true);
@@ -256,6 +259,9 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   Timer2->setInterval(15);
   Timer2->setTimerType(Qt::PreciseTimer);
   connect(Timer2, &QTimer::timeout, this, [] { Guarded([] { Timer2Timer(); }); });
+
+  // The keyboard's order is the window's reading order, Options first.
+  setTabOrder(BtnOptions, ScrollBox1);
 
   // Orders that change what the hex under the pointer shows, or scroll
   // another hex under it, refresh the hover line after they have run.

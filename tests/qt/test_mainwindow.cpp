@@ -271,6 +271,16 @@ class TestMainWindow : public QObject {
     QCOMPARE(TForm1::NormalGeometry(available), normal);
   }
 
+  // The keyboard starts on Options, the first control in reading order
+  // (Space then opens the options), not on the map view made before it.
+  void keyboardStartsOnOptions() {
+    auto form = StartedForm();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, kWaitMs));
+    QCOMPARE(QApplication::focusWidget(), form->BtnOptions);
+  }
+
   // Shown maximised at start, the window keeps a normal size to restore to
   // that is not the whole screen.
   void startsMaximisedWithASmallerNormalSize() {
