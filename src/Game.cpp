@@ -147,7 +147,12 @@ void ForgetOldGameInWindow() {
   for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
   HideSpellPanel();
   Plat().SetCursor(0);
-  if (Phase != PROD) Plat().SetVisible("PanProd", false);
+  // A game loaded in the production phase keeps it; what it offers and
+  // the kind chosen follow the loaded gold.
+  if (Phase == PROD)
+    ProductionPhaseOn();
+  else
+    Plat().SetVisible("PanProd", false);
   Plat().SetText("UnitInfo", "");
   EnableFormControls();
 }

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
 #include <QFrame>
@@ -508,7 +509,9 @@ void TForm1::RefreshHover() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   HoldSmallestSize(event->size());
-  const int w = event->size().width();
+  // The size the window has now: under a window manager a resize event can
+  // still carry the size asked for before the manager maximised the window.
+  const int w = width();
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
   PlaceUndeadProgress();
   MyNewResize();
@@ -639,6 +642,16 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
     return true;
   }
   return false;
+}
+
+// Closing the window ends the program, but an undead turn under way would
+// play on unseen, pauses, sounds and all, for up to a minute: it is finished
+// at once instead, silently, so that the program ends with the game saved as
+// the next turn starts (the autosave).
+void TForm1::closeEvent(QCloseEvent* event) {
+  plat_->Silence();
+  Guarded([] { SkipUndeadTurn(); });
+  QWidget::closeEvent(event);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -594,7 +594,9 @@ std::string QtPlatform::SaveFileDialog(const std::string& folder, std::string_vi
   return FileDialog(true, folder, filter, ext);
 }
 
-void QtPlatform::PlaySound(std::string_view name) { sound_.Play(Q(name)); }
+void QtPlatform::PlaySound(std::string_view name) {
+  if (!silenced_) sound_.Play(Q(name));
+}
 
 void QtPlatform::StopSound() { sound_.Stop(); }
 

@@ -95,6 +95,12 @@ class QtPlatform : public Platform {
   // Starts the sound player; the window calls it a moment after its first
   // frame, and the first sound played calls it if nothing has yet.
   void StartSoundPlayer() { sound_.Start(); }
+  // Stops the sound playing and plays no more (the window is closing).
+  void Silence() {
+    silenced_ = true;
+    sound_.Stop();
+  }
+  bool Silenced() const { return silenced_; }
 
   // ---- Map surface ----
   void SizeSurface(int width, int height) override;
@@ -197,4 +203,5 @@ class QtPlatform : public Platform {
   mutable std::function<void()> makeLate_;  // a lookup may make the late controls
   QHash<int, QCursor> cursors_;
   SoundPlayer sound_;
+  bool silenced_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "AI.h"
 #include "FormFixture.h"
 #include "HexMap.h"
 #include "Main.h"
@@ -269,6 +271,41 @@ class TestMainWindow : public QObject {
     QFETCH(QRect, available);
     QFETCH(QRect, normal);
     QCOMPARE(TForm1::NormalGeometry(available), normal);
+  }
+
+  // A resize event can carry an older size than the window has (a window
+  // manager maximising the window as it is shown): the right column still
+  // goes to the window's right edge.
+  void columnFollowsTheWindowNotAStaleResizeEvent() {
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, 1500, 900));
+    QResizeEvent stale(QSize(TForm1::kDesignWidth, 900), form->size());
+    QApplication::sendEvent(form.get(), &stale);
+    const int shift = form->width() - TForm1::kDesignWidth;
+    QCOMPARE(form->UnitInfo->x(), 883 + shift);
+    QCOMPARE(form->BtnEndTurn->x(), 971 + shift);
+    QCOMPARE(form->PanProd->x(), 873 + shift);
+  }
+
+  // Closing the window while the undead move ends their turn at once (no
+  // more pauses, no more sounds), so that the program ends with the window
+  // instead of playing on unseen.
+  void closingDuringTheUndeadTurnFinishesItAtOnce() {
+    auto form = StartedForm();
+    bool closed = false;
+    bool skipping = false;
+    form->Platform().onPumpStart = [&] {
+      if (closed || !AI_TURN_IN_PROGRESS) return;
+      closed = true;
+      form->close();
+      skipping = SkipPauses;
+    };
+    form->BtnEndTurn->click();
+    form->Platform().onPumpStart = nullptr;
+    QVERIFY(closed);
+    QVERIFY(skipping);
+    QVERIFY(form->Platform().Silenced());
+    QVERIFY(!AI_TURN_IN_PROGRESS && !NEW_TURN_IN_PROGRESS);
   }
 
   // The keyboard starts on Options, the first control in reading order

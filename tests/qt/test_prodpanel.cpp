@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include "FormFixture.h"
 #include "Game.h"
@@ -18,6 +19,7 @@
 #include "MapWidget.h"
 #include "PanelWidgets.h"
 #include "Pictures.h"
+#include "SaveGame.h"
 #include "TForm3.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -244,6 +246,28 @@ class TestProdPanel : public QObject {
     QCOMPARE(Phase, MOVE);
     QVERIFY(form->BtnEndTurn->isVisible() && form->BtnEndTurn->isEnabled());
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
+  }
+
+  // A game loaded in the production phase keeps the phase, and the panel
+  // offers what the loaded gold pays for, not what the old game's did.
+  void loadInTheProductionPhaseOffersByTheLoadedGold() {
+    auto form = StartedForm(1600, 1200);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string saved = dir.filePath("poorer.Oryn").toStdString();
+    GOLD = 78;  // pikemen and archers (60) only
+    QVERIFY(SaveGame(saved));
+    GOLD = 180;
+    ProductionPhaseOn();
+    QTest::mouseClick(form->Pro[3], Qt::LeftButton);  // swordmen, 80
+    QCOMPARE(UT_Placed, 4);
+    QVERIFY(LoadGame(saved));
+    QCOMPARE(Phase, PROD);
+    QVERIFY(form->PanProd->isVisible());
+    for (int k : {0, 1}) QVERIFY(form->Pro[k]->isVisible() && form->Lab[k]->isVisible());
+    for (int k : {2, 3, 4}) QVERIFY(form->Pro[k]->isHidden() && form->Lab[k]->isHidden());
+    QCOMPARE(UT_Placed, 1);  // the choice falls back to what is offered
+    QVERIFY(form->Red[0]->isVisible() && form->Red[3]->isHidden());
   }
 
   // New Game from the options dialog in the middle of the production phase:
