@@ -515,6 +515,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
   PlaceUndeadProgress();
   MyNewResize();
+  RefreshHover();  // the map may have moved under a still pointer
   QWidget::resizeEvent(event);
 }
 

@@ -91,8 +91,9 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     const bool active = bar->activeSubControls & SC_ScrollBarSlider;
     QColor from = colour.lighter(108);
     QColor to = colour;
-    if (active && (bar->state & State_Sunken)) {
-      from = to = colour.lighter(108);
+    if (active && (bar->state & State_Sunken)) {  // held: darker, as a pressed button
+      from = colour.darker(104);
+      to = colour.darker(112);
     } else if (active && (bar->state & State_MouseOver)) {
       from = colour.lighter(118).darker(102);
       to = colour.lighter(102);

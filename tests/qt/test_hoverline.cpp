@@ -62,7 +62,7 @@ class TestHoverLine : public QObject {
     for (const char* o :
          {"Tab", "P", "Escape with the unit selected", "arm a spell", "Escape with a spell armed",
           "End Turn", "new game (Ctrl+N)", "load (Ctrl+O)", "game-over New Game", "scroll",
-          "select by a press at the view's edge"})
+          "select by a press at the view's edge", "window resized"})
       QTest::newRow(o) << QString(o);
   }
   void refreshedAfterEveryOrder() {
@@ -124,6 +124,7 @@ class TestHoverLine : public QObject {
       QTest::mouseClick(form->MapImage, Qt::LeftButton, {}, at);
       QCOMPARE(Uselected, u);
     }
+    if (order == "window resized") QVERIFY(ResizeForm(*form, 1400, 1000));
     if (order == "scroll") {
       QScrollBar* bar = form->ScrollBox1->verticalScrollBar();
       bar->setValue(bar->value() + (bar->value() < bar->maximum() ? 72 : -72));
