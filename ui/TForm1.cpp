@@ -498,8 +498,12 @@ void TForm1::UpdateHover(int x, int y) {
 // now under the pointer; empty when the map is not what the pointer is over.
 void TForm1::RefreshHover() {
   if (!HoverInfo) return;
+  if (!isVisible()) {  // asks the window system nothing before the window shows
+    HoverInfo->clear();
+    return;
+  }
   const QPoint global = QCursor::pos();
-  if (!isVisible() || QApplication::widgetAt(global) != MapImage) {
+  if (QApplication::widgetAt(global) != MapImage) {
     HoverInfo->clear();
     return;
   }
