@@ -143,7 +143,11 @@ W* TForm1::Place(W* w, const QString& name, int x, int y, int width, int height,
   w->setObjectName(name);
   w->setGeometry(x, y, width, height);
   plat_->RegisterControl(name, w);
-  if (right) anchors_.push_back({w, kDesignWidth - x});
+  if (right) {
+    // Kept at its designed distance from the right edge, from now on.
+    anchors_.push_back({w, kDesignWidth - x});
+    w->move(this->width() - anchors_.back().fromRight, y);
+  }
   return w;
 }
 
@@ -264,8 +268,6 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   // The keyboard's order is the window's reading order, Options first.
   setTabOrder(BtnOptions, ScrollBox1);
 
-  // Orders that change what the hex under the pointer shows, or scroll
-  // another hex under it, refresh the hover line after they have run.
   QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn, BtnNextUnit, BtnSkip};
   for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
   RefreshHoverAfter(orders);
@@ -361,15 +363,14 @@ void TForm1::StartUp(const StartOptions& options, HiddenParts hidden) {
     QTimer::singleShot(1000, this, [this] { DumpSpellScene(); });
 }
 
-// The production panel's controls at their places in the panel: each marker
-// made before its button so that it lies behind it.
+// The parts the first frame does not show: the production panel (made last
+// of the window's controls) and the options and game-over dialogs.
 void TForm1::MakeHiddenParts() {
   if (hiddenMade_) return;
   hiddenMade_ = true;
   plat_->MakeLateControls(nullptr);
   // Made last, so that when shown it lies in front of the whole column.
   PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
-  PanProd->move(width() - anchors_.back().fromRight, PanProd->y());  // the column's place now
   PanProd->hide();
   BuildProdPanel();
   QList<QAbstractButton*> orders = {Button1};
@@ -397,6 +398,8 @@ void TForm1::RefreshHoverAfter(const QList<QAbstractButton*>& orders) {
     connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
 }
 
+// The production panel's controls at their places in the panel: each marker
+// made before its button so that it lies behind it.
 void TForm1::BuildProdPanel() {
   for (int k = 0; k < ProdKindCount; ++k) {
     const ProdKindLayout& kind = kProdKinds[k];
@@ -602,6 +605,7 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 }
 
 QPushButton* TForm1::KeyButton(int target) {
+  if (IsFileKey(static_cast<KeyTarget>(target))) MakeHiddenParts();  // the options dialog's
   switch (static_cast<KeyTarget>(target)) {
     case KeyTarget::EndTurn:
       return BtnEndTurn;
@@ -610,13 +614,10 @@ QPushButton* TForm1::KeyButton(int target) {
     case KeyTarget::PrevUnit:
       return BtnPrevUnit;
     case KeyTarget::Save:
-      MakeHiddenParts();
       return Form3->Button2;
     case KeyTarget::Load:
-      MakeHiddenParts();
       return Form3->Button3;
     case KeyTarget::New:
-      MakeHiddenParts();
       return Form3->Button4;
   }
   return nullptr;

@@ -87,9 +87,9 @@ const QVector<QImage>& QtPlatform::List(ImageList list) const {
   return lists_[l].pictures;
 }
 
-// One copy of the packed tiles into an image that holds them one under the
-// other; each picture is a view of its rows. A damaged or missing strip
-// gives an empty list (and a warning), as a missing picture draws nothing.
+// The packed tiles as one image that holds them one under the other; each
+// picture is a view of its rows. A damaged or missing strip gives an empty
+// list (and a warning), as a missing picture draws nothing.
 QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) {
   PictureList list;
   const QResource res(file);
@@ -165,45 +165,39 @@ void QtPlatform::RegisterCursor(int number, const QCursor& cursor) {
 
 namespace {
 
-// Pixel memory for a surface of `bytes`, or null to let QImage allocate it.
-// On Linux it is mapped with all its pages at once, not in thousands of page
-// faults, and kept out of child processes: the session bus library forks
-// while the window system starts, and every page shared with that child
-// would be copied again at its next write.
-uchar* SurfaceMemory(size_t bytes, void (**release)(void*), void** cookie) {
+// A surface whose pixels are mapped with all their pages at once, not in
+// thousands of page faults, and kept out of child processes: the session bus
+// library forks while the window system starts, and every page shared with
+// that child would be copied again at its next write. Null where that is not
+// to be had (QImage then allocates as usual).
+QImage MappedSurface(int width, int height) {
 #if defined(__linux__) && defined(MADV_DONTFORK) && defined(MAP_POPULATE)
-  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (at == MAP_FAILED) return nullptr;
-  madvise(at, bytes, MADV_DONTFORK);
   struct Mapping {
     void* at;
     size_t bytes;
   };
-  *cookie = new Mapping{at, bytes};
-  *release = [](void* m) {
+  const size_t bytes = size_t(width) * 4 * size_t(height);
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (at == MAP_FAILED) return {};
+  madvise(at, bytes, MADV_DONTFORK);
+  const auto unmap = [](void* m) {
     const auto* mapping = static_cast<Mapping*>(m);
     munmap(mapping->at, mapping->bytes);
     delete mapping;
   };
-  return static_cast<uchar*>(at);
+  return QImage(static_cast<uchar*>(at), width, height, width * 4,
+                QImage::Format_ARGB32_Premultiplied, unmap, new Mapping{at, bytes});
 #else
-  (void)bytes, (void)release, (void)cookie;
-  return nullptr;
+  (void)width, (void)height;
+  return {};
 #endif
 }
 
 // A new surface: black, at 96 dots per inch.
 QImage BlackSurface(int width, int height) {
-  const qsizetype bytesPerLine = qsizetype(width) * 4;
-  void (*release)(void*) = nullptr;
-  void* cookie = nullptr;
-  uchar* pixels = width > 0 && height > 0
-                      ? SurfaceMemory(size_t(bytesPerLine) * height, &release, &cookie)
-                      : nullptr;
-  QImage s = pixels ? QImage(pixels, width, height, bytesPerLine,
-                             QImage::Format_ARGB32_Premultiplied, release, cookie)
-                    : QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage s = width > 0 && height > 0 ? MappedSurface(width, height) : QImage();
+  if (s.isNull()) s = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   s.setDotsPerMeterX(kDotsPerMeter);
   s.setDotsPerMeterY(kDotsPerMeter);
   s.fill(Qt::black);
@@ -247,10 +241,12 @@ void QtPlatform::Settle() {
 }
 
 void QtPlatform::Paint(std::function<void()> op) {
-  if (recording_)
+  if (recording_) {
     recorded_.push_back(std::move(op));
-  else
-    op();
+    return;
+  }
+  Settle();
+  op();
 }
 
 void QtPlatform::SizeSurface(int width, int height) {
@@ -274,7 +270,6 @@ void QtPlatform::SizeSurface(int width, int height) {
 void QtPlatform::Damage(const QRect& r) { dirty_ |= r & surface_.rect(); }
 
 void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
-  if (!recording_) Settle();
   const auto& pics = List(list);
   if (!painter_.isActive() || index < 0 || index >= pics.size()) return;
   const QImage img = pics[index];
@@ -283,7 +278,6 @@ void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
 }
 
 void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
-  if (!recording_) Settle();
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
   Paint([this, q, c = ToQColor(bgr)] { painter_.fillRect(q, c); });
@@ -293,7 +287,6 @@ void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
 // A one-pixel border just inside the rectangle, drawn as four fills so that
 // no pen geometry can put it a pixel off.
 void QtPlatform::FrameRect(const TRect& r, std::uint32_t bgr) {
-  if (!recording_) Settle();
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
   Paint([this, q, c = ToQColor(bgr)] {
