@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "Game.h"
-#include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "PasZip.h"
 #include "Platform.h"

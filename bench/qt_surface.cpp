@@ -12,8 +12,8 @@
 #include <chrono>
 #include <memory>
 
-#include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "TForm1.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "SaveGame.h"
 #include "TForm1.h"

@@ -11,6 +11,8 @@
 #include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
 #include "Pictures.h"

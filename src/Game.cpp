@@ -4,6 +4,9 @@
 
 #include "Combat.h"
 #include "HexMap.h"
+#include "MapGen.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -13,18 +16,7 @@ namespace {
 std::string Str(int n) { return std::to_string(n); }
 }  // namespace
 
-// ---- Messages and sound ----------------------------------------------------
-
-void MMES(const std::string& text) { Plat().Log(text); }
-
-void PlayerMessage(const std::string& MyMess) { Plat().SetText("Memo1", MyMess); }
-void CombatMessage(const std::string& MyMess) { Plat().SetText("Memo1", MyMess); }
-void OptionsMessage(const std::string& MyMess) { Plat().SetText("OptMemo", MyMess); }
-
-// The switch is read at every request, so unticking it silences the next sound.
-void PlaySoundfileRes(const std::string& MySound) {
-  if (Plat().IsChecked("CBSound")) Plat().PlaySound(MySound);
-}
+// ---- Unit information and sound -------------------------------------------
 
 void DashInfo(int x, int y) {
   Plat().SetText("UnitInfo", "");

@@ -6,15 +6,7 @@
 
 #include "Main.h"
 
-// Line break of every multi-line text the game writes.
-inline const std::string CRLF = "\r\n";
-
-// ---- Messages and sound ----------------------------------------------------
-void MMES(const std::string& text);  // diagnostic sink: never shown to the player
-void PlayerMessage(const std::string& MyMess);
-void CombatMessage(const std::string& MyMess);
-void OptionsMessage(const std::string& MyMess);
-void PlaySoundfileRes(const std::string& MySound);
+// ---- Unit information and sound -------------------------------------------
 void DashInfo(int x, int y);
 // The moment of a fight a combat sound accompanies.
 enum class HitSound {

@@ -6,6 +6,8 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
 #include "Pictures.h"

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Game.h"
 #include "HexMap.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"

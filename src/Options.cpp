@@ -2,8 +2,9 @@
 #include "Options.h"
 
 #include "Game.h"
-#include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "Platform.h"
 #include "SaveGame.h"
 

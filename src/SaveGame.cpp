@@ -22,6 +22,8 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "PasZip.h"
 #include "Pictures.h"
 #include "Platform.h"

@@ -7,6 +7,8 @@
 
 #include "Game.h"
 #include "HexMap.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
 
@@ -106,6 +108,12 @@ int BuildingInHex(int x, int y) {
   if (!ValidHex(x, y)) return 0;
   for (int b = 1; b <= MaxBuilding && b < static_cast<int>(Buildings.Length()); ++b)
     if (Buildings[b].x == x && Buildings[b].y == y) return b;
+  return 0;
+}
+
+int BuildNumInHex(const THexNum& Hexnum) {
+  for (int b = 1; b <= MaxBuilding; ++b)
+    if (Buildings[b].Active && Buildings[b].x == Hexnum.x && Buildings[b].y == Hexnum.y) return b;
   return 0;
 }
 

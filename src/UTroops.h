@@ -68,11 +68,12 @@ void TroopsInit();
 TTroop AddTroop(int x, int y, int UnitType, const std::string& Name);
 TBuilding AddBuilding(int x, int y, int BuildingType, const std::string& Name);
 void InitBuildings();
-// BuildingInHex and BuildNumInHex (HexMap.h) differ in ruins: BuildingInHex
-// finds any building ever placed on the hex, a destroyed one (a ruin) too,
-// which is what drawing the hex and keeping new units off it need;
-// BuildNumInHex finds only a standing (Active) building.
+// BuildingInHex and BuildNumInHex differ in ruins: BuildingInHex finds any
+// building ever placed on the hex, a destroyed one (a ruin) too, which is what
+// drawing the hex and keeping new units off it need; BuildNumInHex finds only
+// a standing (Active) building.
 int BuildingInHex(int x, int y);
+int BuildNumInHex(const THexNum& Hexnum);
 int UnumInHex(int x, int y);
 THexNum UnitsHex(int Unum);
 void SetUmap();

@@ -30,6 +30,7 @@
 #include "HexMap.h"
 #include "Hover.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MapWidget.h"
 #include "Options.h"
 #include "PanelWidgets.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Checked.h"
-#include "HexMap.h"
 #include "Main.h"
+#include "MapGen.h"
 #include "MiscFunctions.h"
 #include "TestPlatform.h"
 #include "UTroops.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HexMap.h"
+#include "MapView.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 

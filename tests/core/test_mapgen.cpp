@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HexMap.h"
+#include "MapGen.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "TestPlatform.h"
 

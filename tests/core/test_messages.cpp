@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "HexMap.h"
+#include "Messages.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 

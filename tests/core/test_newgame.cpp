@@ -5,6 +5,7 @@
 #include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
+#include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
 #include "SaveGame.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HexMap.h"
+#include "MapView.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 

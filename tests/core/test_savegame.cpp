@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Game.h"
-#include "HexMap.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "Options.h"
 #include "PasZip.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HexMap.h"
+#include "MapView.h"
 #include "TestPlatform.h"
 
 namespace {

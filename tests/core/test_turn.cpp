@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "Pictures.h"
 #include "TestPlatform.h"

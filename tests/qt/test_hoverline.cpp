@@ -19,6 +19,7 @@
 #include "HexMap.h"
 #include "Hover.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MapWidget.h"
 #include "Movement.h"
 #include "SaveGame.h"

@@ -14,7 +14,6 @@
 #include "Combat.h"
 #include "FormFixture.h"
 #include "Game.h"
-#include "HexMap.h"
 #include "Main.h"
 #include "MapWidget.h"
 #include "Movement.h"

@@ -18,6 +18,7 @@
 #include "Guard.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "Messages.h"
 #include "Movement.h"
 #include "Options.h"
 #include "SaveGame.h"

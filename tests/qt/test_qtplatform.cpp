@@ -17,6 +17,7 @@
 #include "Game.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "Messages.h"
 #include "Pictures.h"
 #include "QtFonts.h"
 #include "SaveGame.h"

@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
 #include "QtPlatform.h"
