@@ -6,10 +6,6 @@
 
 #include <zlib.h>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 #include <chrono>
 #include <climits>
 #include <fstream>
@@ -70,55 +66,8 @@ int32_t UnCompressMem(const uint8_t* src, uint8_t* dst, int32_t srcLen, int32_t 
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define PASZIP_CLMUL 1
-
-// One step of folding with carry-less multiplication: x, 128 bits of CRC remainder, moved
-// forward over the distance the constants k stand for and added to the data met there.
-[[gnu::target("pclmul")]] inline __m128i Fold(__m128i x, __m128i k, __m128i data) {
-  return _mm_xor_si128(
-      _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), data);
-}
-
-[[gnu::target("pclmul")]] inline __m128i Load16(const uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-// UpdateCrc32(crc, buf, len) for len a multiple of 16 and at least 64, folding 64 bytes a
-// step (x^512 and x^576 modulo the polynomial, bit-reflected), then 16 (x^128 and x^192).
-// What is left is a 128-bit remainder with the same CRC as everything before it.
-[[gnu::target("pclmul")]] uint32_t FoldCrc32(uint32_t crc, const uint8_t* buf, size_t len) {
-  const __m128i by64 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
-  const __m128i by16 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
-  __m128i x0 = _mm_xor_si128(Load16(buf), _mm_cvtsi32_si128(static_cast<int>(crc)));
-  __m128i x1 = Load16(buf + 16), x2 = Load16(buf + 32), x3 = Load16(buf + 48);
-  size_t at = 64;
-  for (; len - at >= 64; at += 64) {
-    x0 = Fold(x0, by64, Load16(buf + at));
-    x1 = Fold(x1, by64, Load16(buf + at + 16));
-    x2 = Fold(x2, by64, Load16(buf + at + 32));
-    x3 = Fold(x3, by64, Load16(buf + at + 48));
-  }
-  x0 = Fold(Fold(Fold(x0, by16, x1), by16, x2), by16, x3);
-  for (; at < len; at += 16) x0 = Fold(x0, by16, Load16(buf + at));
-  uint8_t rest[16];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest), x0);
-  return UpdateCrc32(0, rest, 16);
-}
-#endif
-
-// The same value as ~UpdateCrc32(0xFFFFFFFF, buf, len), many bytes a step: saving and
-// loading check every byte. Carry-less multiplication where the processor has it, else
-// zlib's CRC-32.
+// The container's checksum, zlib's own: the same value as ~UpdateCrc32(0xFFFFFFFF, buf, len).
 uint32_t Crc32Of(const uint8_t* buf, int32_t len) {
-#ifdef PASZIP_CLMUL
-  static const bool clmul = __builtin_cpu_supports("pclmul");
-  if (clmul && len >= 64) {
-    const int32_t whole = len & ~15;
-    return ~UpdateCrc32(FoldCrc32(0xFFFFFFFFu, buf, static_cast<size_t>(whole)), buf + whole,
-                        len - whole);
-  }
-#endif
   return static_cast<uint32_t>(crc32(0UL, buf, static_cast<uInt>(len)));
 }
 

@@ -1,14 +1,16 @@
-// Saving and loading games: the plain-text layout of a saved game (one value
-// per line, CR LF), written into the compressed container, and read back
-// strictly into a new state that replaces the game only when all of it is good.
+// Saving and loading games, the commands behind the options dialog and the
+// autosave: the text (SaveText) in the compressed container, on disk through
+// SaveFile; a loaded game replaces the current one only when all of it is good.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "SaveFile.h"
+#include "SaveText.h"
 
 // The extension of saved games, compared case-sensitively.
 inline const std::string SaveExt = ".Oryn";
@@ -39,9 +41,6 @@ bool AutoSave();
 // True when a game has been loaded.
 bool LoadGame(const std::string& Myfilename);
 
-// The saved-game text of the current game.
-std::string SaveGameText();
-
 // Replaces the game by the one in a saved-game text when the whole text is
 // well formed and the state it describes keeps every invariant; otherwise
 // changes nothing and returns false.
@@ -49,8 +48,3 @@ bool LoadGameText(std::string_view text);
 
 // The same for a whole container held in memory.
 bool LoadGameContainer(const std::vector<std::uint8_t>& container);
-
-// Test seam: when set, called before each step of writing a saved game to
-// disk ("create", "write", "flush", "rename"); false makes that step fail as
-// a full disk or a refused rename would.
-extern std::function<bool(std::string_view step)> SaveStepHook;

@@ -95,8 +95,7 @@ TEST_F(PasZipCrc, TableDrivenCrcMatchesZlib) {
             0xCBF43926u);
 }
 
-// The container's CRC is computed many bytes a step: it must still be zlib's for every
-// length (whole blocks and a tail) and wherever in memory the data starts.
+// The container's CRC is zlib's for every length and wherever in memory the data starts.
 TEST_F(PasZipCrc, ContainerCrcIsZlibsForEveryLengthAndAlignment) {
   const Bytes data = RandomBytes(5000 + 16, 3);
   std::vector<size_t> lengths;

@@ -1,0 +1,32 @@
+// The plain-text layout of a saved game: one value per line, CR LF, written
+// from the game and read strictly into a state of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Main.h"
+
+// The part of the game a saved text holds, read into its own storage first.
+struct TLoadedGame {
+  Integer TurnNumber = 0, XMAX = 0, YMAX = 0;
+  TGrid MAP, UMAP;
+  Integer MaxUnit = 0;
+  Array<TTroop> Troops;
+  Array<TBuilding> Buildings;
+  TScenario Scenario;
+  THero Hero;
+  Integer GOLD = 0;
+};
+
+// The saved-game text of the current game.
+std::string SaveGameText();
+
+// Reads a whole text into g, UMAP filled from the roster. False when any line
+// is malformed, a value is out of range, lines are missing or left over, or a
+// unit or building is not where the game can hold it. The game is not touched.
+bool ReadGameText(std::string_view text, TLoadedGame& g);
+
+// Exchanges g with the game's part of the state. The fields a load keeps (the
+// scenario's NumWorkers, the hero's spell) stay with the game.
+void SwapWithGame(TLoadedGame& g);
