@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "Bot.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
@@ -36,7 +37,7 @@ constexpr int kActionsPerTurn = 80;      // the player's orders before End Turn 
 constexpr int kPumpDepthLimit = 2;       // presses inside presses inside pumps, at most
 constexpr int kPlacementsPerPhase = 12;  // presses on the map in one production phase
 
-class Player {
+class Player : private BotHands {
  public:
   Player(const SoakOptions& o, SoakResult& r) : opt_(o), res_(r), rng_(o.seed * 7919u + 17u) {}
 
@@ -44,7 +45,7 @@ class Player {
 
  private:
   // ---- What a person sees --------------------------------------------------
-  bool Shown(const char* control) const {
+  bool Shown(const std::string& control) const override {
     const auto it = plat_.visible.find(control);
     return it != plat_.visible.end() && it->second;
   }
@@ -66,11 +67,11 @@ class Player {
   void Fault(const std::string& kind, const std::string& what, const std::string& detail);
   void AfterHandler(const std::string& what);
 
-  TPoint PixelOf(int x, int y) const {
-    const TPoint o = HexOrigin(x, y);
-    return {o.x + 36, o.y + 30};  // above the middle row, which an even column shares
+  void Press(MouseButton b, int x, int y, const char* what) override;
+  void Button(const std::string& what, void (*handler)()) override { Run(what, handler); }
+  void PressSpell(int n) override {
+    Run("BtnSpell" + std::to_string(n), [n] { BtnSpellClick(n); });
   }
-  void Press(MouseButton b, int x, int y, const char* what);
   void PressAnywhere(const char* what);
   void DoubleClick(int x, int y);
 
@@ -80,6 +81,7 @@ class Player {
   int ShownSpellButton();
   void OneOrder();
   void ProductionPhase();
+  void BotProduction();
   void EndTurn();
   void OnPump();
   int RandomMovableUnit();
@@ -92,6 +94,7 @@ class Player {
   int pumpDepth_ = 0;
   int lastTurn_ = 1;
   std::string story_;  // the last few orders, for a fault report
+  Bot bot_{*this};
 };
 
 void Player::Fault(const std::string& kind, const std::string& what, const std::string& detail) {
@@ -122,6 +125,8 @@ void Player::Run(const std::string& what, const std::function<void()>& handler) 
   ++res_.handlers;
   if (pumpDepth_ > 0) ++res_.pumpedHandlers;
   story_ = (story_.size() > 300 ? story_.substr(story_.size() - 300) : story_) + what + "; ";
+  const int turn = TurnNumber;
+  const bool over = MyGameStats.GameOver;
   try {
     handler();
   } catch (const RangeError& e) {
@@ -131,11 +136,15 @@ void Player::Run(const std::string& what, const std::function<void()>& handler) 
     ++res_.otherErrors;
     Fault("exception", what, e.what());
   }
+  if (!over && MyGameStats.GameOver && res_.lostOnTurn == 0) {
+    res_.lostOnTurn = turn;
+    res_.victoryPoints = MyGameStats.VP;
+  }
   AfterHandler(what);
 }
 
 void Player::Press(MouseButton b, int x, int y, const char* what) {
-  const TPoint p = PixelOf(x, y);
+  const TPoint p = PressPoint(x, y);
   Run(std::string(what) + " " + std::to_string(x) + ":" + std::to_string(y),
       [&] { MapImageMouseDown(b, p.x, p.y); });
 }
@@ -152,7 +161,7 @@ void Player::PressAnywhere(const char* what) {
 
 // The window's sequence: press, the double-click order, the second press.
 void Player::DoubleClick(int x, int y) {
-  const TPoint p = PixelOf(x, y);
+  const TPoint p = PressPoint(x, y);
   plat_.pointerOnMap = p;
   Press(MouseButton::Left, x, y, "press");
   Run("double click", [] { MapImageDblClick(); });
@@ -311,6 +320,11 @@ void Player::ProductionPhase() {
   if (Shown("PanProd")) Run("Button1", Button1Click);
 }
 
+void Player::BotProduction() {
+  ++res_.productionPhases;
+  bot_.ProductionPhase();
+}
+
 void Player::EndTurn() {
   if (!TurnButtonUsable("BtnEndTurn")) {
     Fault("stuck", "End Turn", "the End Turn button cannot be pressed");
@@ -357,6 +371,8 @@ void Player::Play() {
   ScriptedRolls.clear();
   SeedRandom(opt_.seed);
   plat_.onProcessEvents = [this] { OnPump(); };
+  // The bot's player has the undead's moves shown at once.
+  if (opt_.bot) plat_.trackBars["TBDisplaySpeed"] = 0;
   Run("start", [] {
     RenderUnits = true;
     NewGame();
@@ -377,9 +393,15 @@ void Player::Play() {
       }
       if (opt_.turnsAfterGameOver >= 0 && afterEnd++ >= opt_.turnsAfterGameOver) break;
     }
-    if (Shown("PanProd")) ProductionPhase();
-    PlayerTurn();
-    if (Shown("PanProd")) ProductionPhase();
+    if (opt_.bot) {
+      if (Shown("PanProd")) BotProduction();
+      bot_.PlayTurn();
+      if (Shown("PanProd")) BotProduction();
+    } else {
+      if (Shown("PanProd")) ProductionPhase();
+      PlayerTurn();
+      if (Shown("PanProd")) ProductionPhase();
+    }
     EndTurn();
     if (res_.turnsPlayed >= 100 && res_.rssAt100Kb < 0) {
       res_.rssAt100Kb = ResidentKb();
@@ -387,6 +409,11 @@ void Player::Play() {
     }
   }
   if (res_.ending.empty()) res_.ending = "turn limit";
+  if (res_.lostOnTurn == 0) res_.victoryPoints = MyGameStats.VP;
+  res_.moves += bot_.counts.moves;
+  res_.attacks += bot_.counts.attacks;
+  res_.casts += bot_.counts.casts;
+  res_.unitsBought += bot_.counts.unitsBought;
   res_.finalTurn = TurnNumber;
   res_.rssEndKb = ResidentKb();
   res_.peakEndKb = PeakResidentKb();

@@ -21,15 +21,19 @@ struct SoakOptions {
   // Percent chance that a pump of the event queue runs one of the player's
   // presses or a timer tick, as a busy window would.
   int pumpPressPercent = 3;
+  // The careful player of Bot.h gives the orders instead of random presses.
+  bool bot = false;
 };
 
 struct SoakResult {
   std::uint32_t seed = 0;
-  int turnsPlayed = 0;  // End Turns completed
-  int finalTurn = 0;    // TurnNumber at the end
-  int endTurn = 0;      // TurnNumber when the game was lost, 0 if it was not
-  std::string ending;   // the first game-over reason, or "turn limit"
-  int gamesLost = 0;    // with newGameAfterLoss: games lost, one reason each below
+  int turnsPlayed = 0;    // End Turns completed
+  int finalTurn = 0;      // TurnNumber at the end
+  int endTurn = 0;        // TurnNumber when the game was lost, 0 if it was not
+  int lostOnTurn = 0;     // the turn whose orders or End Turn lost the game, 0 if none
+  int victoryPoints = 0;  // at the loss, or at the turn limit
+  std::string ending;     // the first game-over reason, or "turn limit"
+  int gamesLost = 0;      // with newGameAfterLoss: games lost, one reason each below
   std::vector<std::string> losses;
   int handlers = 0;  // handler calls, top level and inside pumps
   int pumpedHandlers = 0;

@@ -13,10 +13,11 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: soak [--seeds N] [--first-seed S] [--turns T] [--pump-percent P]\n"
-               "            [--new-games]\n"
+               "            [--new-games] [--bot] [--stop-at-loss]\n"
                "  plays N games (seeds S..S+N-1) of at most T turns each; a lost game is\n"
                "  played on behind the game-over dialog, or with --new-games replaced by a\n"
-               "  new game from the dialog\n");
+               "  new game from the dialog; --stop-at-loss ends each seed's game at its loss.\n"
+               "  --bot: the careful player of tests/soak/Bot.h gives the orders\n");
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void Usage() {
 int main(int argc, char** argv) {
   int seeds = 20, turns = 1000, pumpPercent = 3;
   unsigned firstSeed = 1;
-  bool newGames = false;
+  bool newGames = false, bot = false, stopAtLoss = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--seeds") && hasValue) {
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
       turns = std::atoi(argv[++i]);
     } else if (!std::strcmp(argv[i], "--new-games")) {
       newGames = true;
+    } else if (!std::strcmp(argv[i], "--bot")) {
+      bot = true;
+    } else if (!std::strcmp(argv[i], "--stop-at-loss")) {
+      stopAtLoss = true;
     } else if (!std::strcmp(argv[i], "--pump-percent") && hasValue) {
       pumpPercent = std::atoi(argv[++i]);
     } else {
@@ -52,10 +57,13 @@ int main(int argc, char** argv) {
     o.maxTurns = turns;
     o.pumpPressPercent = pumpPercent;
     o.newGameAfterLoss = newGames;
+    o.bot = bot;
+    if (stopAtLoss) o.turnsAfterGameOver = 0;
     const SoakResult r = PlaySoakGame(o);
-    std::printf("%-6u %6d %6d %8d %7d %6d %6d %7ld %7ld %7ld %7ld  %d: %s\n", r.seed, r.turnsPlayed,
-                r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks, r.rangeErrors,
-                r.rssAt100Kb, r.peakAt100Kb, r.rssEndKb, r.peakEndKb, r.endTurn, r.ending.c_str());
+    std::printf("%-6u %6d %6d %8d %7d %6d %6d %7ld %7ld %7ld %7ld  %d: %s (vp %d)\n", r.seed,
+                r.turnsPlayed, r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks,
+                r.rangeErrors, r.rssAt100Kb, r.peakAt100Kb, r.rssEndKb, r.peakEndKb, r.lostOnTurn,
+                r.ending.c_str(), r.victoryPoints);
     std::printf("       moves %d, attacks %d, casts %d, production phases %d, units bought %d\n",
                 r.moves, r.attacks, r.casts, r.productionPhases, r.unitsBought);
     if (newGames) {
