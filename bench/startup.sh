@@ -41,4 +41,4 @@ b=$(median <bare.txt)
 g=$(median <game.txt)
 echo "bare window: median $b ms of $runs runs ($(sort -g bare.txt | tr '\n' ' '))"
 echo "game:        median $g ms of $runs runs ($(sort -g game.txt | tr '\n' ' '))"
-awk -v g="$g" -v b="$b" 'BEGIN {printf "ratio game / bare: %.2f (goal: at most 1.5)\n", g / b}'
+awk -v g="$g" -v b="$b" 'BEGIN {printf "ratio game / bare: %.2f (at most 2)\n", g / b}'

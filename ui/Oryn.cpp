@@ -3,21 +3,12 @@
 // event loop.
 #include <QApplication>
 #include <cstdio>
-#include <future>
 
 #include "CommandLine.h"
-#include "HexGeometry.h"
 #include "MapWidget.h"
 #include "QtPlatform.h"
 #include "StartupProbe.h"
 #include "TForm1.h"
-
-#ifdef ORYN_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-#ifdef ORYN_DBUS
-#include <QDBusConnection>
-#endif
 
 namespace {
 
@@ -51,22 +42,7 @@ int main(int argc, char* argv[]) {
       early.action != CommandLine::Action::Run && !early.unknownOption)
     return Answer(early);
 
-  // While the window system starts, which mostly waits for the X server, two
-  // workers make the first game's map surface and have fontconfig read its
-  // configuration and font caches (the window system would, on this thread).
-  QtPlatform::PrepareSurface(MapPictureWidth(NewMapXMax), MapPictureHeight(NewMapYMax));
-#ifdef ORYN_FONTCONFIG
-  const std::future<void> fonts = std::async(std::launch::async, [] { FcInit(); });
-#endif
   QApplication app(argc, argv);
-#ifdef ORYN_DBUS
-  // The first labelled widget starts the accessibility bridge, which waits
-  // for a connection to the session bus (where there is none, for a failed
-  // attempt to start one: about 1.5 ms). Connected here on a worker, the
-  // window finds it made.
-  const std::future<void> bus =
-      std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-#endif
   // The developer's switch (see the README).
   if (qEnvironmentVariable("ORYN_DEBUG") == "1") ShowDeveloperLog(true);
   QGuiApplication::setDesktopFileName("oryn");
@@ -75,7 +51,7 @@ int main(int argc, char* argv[]) {
 
   TForm1 form;
   StartupProbe::Watch(form.MapImage);
-  form.StartUp(cl.options, TForm1::HiddenParts::AfterFirstFrame);
+  form.StartUp(cl.options);
   form.ShowAtStart();
   return QApplication::exec();
 }

@@ -18,13 +18,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
-#include <cstdio>
 
 #include "AI.h"
 #include "Combat.h"
+#include "E2EProbe.h"
 #include "Game.h"
 #include "Guard.h"
 #include "HexMap.h"
@@ -37,7 +36,6 @@
 #include "Pictures.h"
 #include "QtFonts.h"
 #include "SaveGame.h"
-#include "ScrollBarStyle.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "UTroops.h"
@@ -76,21 +74,35 @@ QFrame* MakePanel(QWidget* parent) {
 
 // The window's side of the production panel's kinds (the core's ProdKinds
 // holds names, prices and faces): the tops of marker and button in the
-// panel, the label's lines and the handler of the button.
+// panel, the label's lines under the name and price, with {hp}, {at}, {mv}
+// and {range} standing for the unit type's figures, and the button's handler.
+// The lines keep the game's own spacing, which differs from kind to kind.
 struct ProdKindLayout {
   int markerTop;
   int buttonTop;
-  const char* lines;
+  const char* figures;
   void (*click)();
 };
 const ProdKindLayout kProdKinds[ProdKindCount] = {
-    {10, 12, "Pikemen  60 Gold\nHP: 10   AT: 3    MV: 3\n ", Pro1Click},
-    {80, 84, "Archers  60 Gold\nHP: 5  AT: 2    MV:3\nRange: 2 ", Pro2Click},
-    {154, 157, "Cavalry  100 Gold\nHP: 10  AT: 3    MV: 6", Pro3Click},
-    {226, 229, "Swordmen  80 Gold\nHP: 15  AT: 5    MV: 2", Pro4Click},
-    {298, 301, "Workers  80 Gold\nHP: 1  AT: 0    MV: 3\nRepair Buildings\nProduce 5 Gold per Turn",
+    {10, 12, "HP: {hp}   AT: {at}    MV: {mv}\n ", Pro1Click},
+    {80, 84, "HP: {hp}  AT: {at}    MV:{mv}\nRange: {range} ", Pro2Click},
+    {154, 157, "HP: {hp}  AT: {at}    MV: {mv}", Pro3Click},
+    {226, 229, "HP: {hp}  AT: {at}    MV: {mv}", Pro4Click},
+    {298, 301, "HP: {hp}  AT: {at}    MV: {mv}\nRepair Buildings\nProduce 5 Gold per Turn",
      Pro5Click},
 };
+
+// "Pikemen  60 Gold" and the kind's figures from the unit table.
+QString ProdLabel(const TProdKind& kind, const char* figures) {
+  const TUnitType& type = UnitTypes[kind.UnitType];
+  return QString("%1  %2 Gold\n").arg(type.Name).arg(kind.Price) +
+         QString(figures)
+             .replace("{hp}", QString::number(type.MaxHp))
+             .replace("{at}", QString::number(type.Att))
+             .replace("{mv}", QString::number(type.MoveRate))
+             .replace("{range}", QString::number(type.Range));
+}
+
 constexpr int kMarkerLeft = 23, kButtonLeft = 25, kLabelLeft = 112;
 constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
 const QColor kMarkerColour(255, 0, 0);
@@ -134,9 +146,6 @@ bool IsGameKey(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) {
   return false;
 }
 
-// Asks the window to make its hidden parts (posted after the first frame).
-const QEvent::Type kMakeHiddenPartsEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
 }  // namespace
 
 template <typename W>
@@ -154,26 +163,89 @@ W* TForm1::Place(W* w, const QString& name, int x, int y, int width, int height,
 
 TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   SetPlatform(plat_.get());
+  SetUpWindow();
+  MakeTopRow();
+  MakeMapView();
+  MakePanes();
+  MakeSpellPanel();
+  MakeTurnButtons();
+  MakeProdPanel();  // last of the column, so that it lies in front of it
+  MakeDialogs();
+  MakeTimers();
+  FitTurnDisplay();
+  RefreshHoverAfterOrders();
+  // The wheel and the game's keys are the window's wherever the pointer or
+  // the focus is; the spell buttons' enter and leave events are read here too.
+  qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  Timer1->stop();
+  Timer2->stop();
+  SetPlatform(nullptr);
+}
+
+void TForm1::SetUpWindow() {
   setObjectName("Form1");
+  setWindowTitle("Oryn V1.0");
   setMinimumSize(800, 600);
   resize(kDesignWidth, kDesignHeight);
   setFont(UiFont(11));
   if (const QImage icon = QtPlatform::PackedPicture(":/pictures/icon64.pix", 64); !icon.isNull())
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  if (const QImage cursor = QtPlatform::PackedPicture(":/pictures/MyCursor.pix", 32);
+      !cursor.isNull())
+    plat_->RegisterCursor(crMyCursor, QCursor(QPixmap::fromImage(cursor), 1, 1));
   plat_->SetDialogParent(this);
   plat_->RegisterControl("Form1", this);
+}
 
+// Options, the turn line and, while the undead act, their progress and Skip.
+void TForm1::MakeTopRow() {
+  BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
+  connect(BtnOptions, &QPushButton::clicked, this, [this] {
+    // Not while a spell plays out: a load or a new game would pull the game
+    // from under the cast.
+    if (!CAST_IN_PROGRESS) OpenOptions();
+  });
+
+  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
+  TurnDisplay->setFrame(false);
+  TurnDisplay->setReadOnly(true);
+  TurnDisplay->setFocusPolicy(Qt::NoFocus);
+  TurnDisplay->setFont(UiFont(16, true));
+  TurnDisplay->setTextMargins(0, 0, 0, 0);
+  QPalette pal = TurnDisplay->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  TurnDisplay->setPalette(pal);
+  connect(TurnDisplay, &QLineEdit::textChanged, this, [this] { FitTurnDisplay(); });
+
+  // How far the undead's turn has come, and the player's way to skip its
+  // pauses: shown only while the undead act.
+  UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
+  UndeadProgress->setFont(UiFont(16, true));
+  // As wide as the longest line the undead's turn writes.
+  UndeadProgress->resize(std::min(kPaneWidth, UndeadProgress->fontMetrics().horizontalAdvance(
+                                                  "Undead second march: 999 of 999")),
+                         UndeadProgress->height());
+  UndeadProgress->setTextFormat(Qt::PlainText);
+  UndeadProgress->hide();
+  BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
+  BtnSkip->setToolTip("Skip the undead's pauses (Space)");
+  BtnSkip->setFocusPolicy(Qt::NoFocus);
+  BtnSkip->hide();
+  connect(BtnSkip, &QPushButton::clicked, this, [] { Guarded([] { SkipUndeadTurn(); }); });
+}
+
+// The scrolling map and, under it, the hover line: a label of its own, so a
+// pointer move never redraws the map.
+void TForm1::MakeMapView() {
   ScrollBox1 = Place(new QScrollArea(this), "ScrollBox1", 0, 40, 873, 561, false);
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setWidgetResizable(false);
-  // The bars' groove and slider are drawn without the thread pool (see
-  // ScrollBarStyle.h); the style is made from the application's.
-  auto* barStyle = new ScrollBarStyle(QStyleFactory::create(style()->name()));
-  barStyle->setParent(this);
-  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
-    bar->setSingleStep(20);
-    bar->setStyle(barStyle);
-  }
+  ScrollBox1->horizontalScrollBar()->setSingleStep(20);
+  ScrollBox1->verticalScrollBar()->setSingleStep(20);
   mapHolder_ = new QWidget;
   MapImage = new MapWidget(mapHolder_);
   MapImage->setObjectName("MapImage");
@@ -193,91 +265,17 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
     RefreshHover();
   };
   MapImage->onDoubleClick = [] { Guarded([] { MapImageDblClick(); }); };
-  // The hover line under the map: a label of its own, so a pointer move
-  // never redraws the map.
+  MapImage->onHover = [this](int x, int y) { UpdateHover(x, y); };
+
   HoverInfo = new QLabel(this);
   HoverInfo->setObjectName("HoverInfo");
   HoverInfo->setTextFormat(Qt::PlainText);
   HoverInfo->setFont(UiFont(13));
-  MapImage->onHover = [this](int x, int y) { UpdateHover(x, y); };
+}
 
+void TForm1::MakePanes() {
   UnitInfo = Place(MakePane(this), "UnitInfo", 883, 0, kPaneWidth, 194, true);
   Memo1 = Place(MakePane(this), "Memo1", 883, 200, kPaneWidth, 113, true);
-  MakeSpellPanel();
-
-  // The window's first title or label starts Qt's accessibility bridge,
-  // which waits for the session bus (connected on a worker since start-up):
-  // everything above has neither, so the wait overlaps it.
-  setWindowTitle("Oryn V1.0");
-  BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
-  connect(BtnOptions, &QPushButton::clicked, this, [this] {
-    // Not while a spell plays out: a load or a new game would pull the game
-    // from under the cast.
-    if (!CAST_IN_PROGRESS) OpenOptions();
-  });
-
-  TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
-  TurnDisplay->setFrame(false);
-  TurnDisplay->setReadOnly(true);
-  TurnDisplay->setFocusPolicy(Qt::NoFocus);
-  TurnDisplay->setFont(UiFont(16, true));
-  TurnDisplay->setTextMargins(0, 0, 0, 0);
-  connect(TurnDisplay, &QLineEdit::textChanged, this, [this] { FitTurnDisplay(); });
-  {
-    QPalette pal = TurnDisplay->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    TurnDisplay->setPalette(pal);
-  }
-
-  // How far the undead's turn has come, and the player's way to skip its
-  // pauses: shown only while the undead act.
-  UndeadProgress = Place(new QLabel(this), "UndeadProgress", 0, 8, 260, 19, false);
-  UndeadProgress->setFont(UiFont(16, true));
-  // As wide as the longest line the undead's turn writes.
-  UndeadProgress->resize(std::min(kPaneWidth, UndeadProgress->fontMetrics().horizontalAdvance(
-                                                  "Undead second march: 999 of 999")),
-                         UndeadProgress->height());
-  UndeadProgress->setTextFormat(Qt::PlainText);
-  UndeadProgress->hide();
-  BtnSkip = Place(MakeButton(this, "Skip", 11), "BtnSkip", 0, 6, 70, 25, false);
-  BtnSkip->setToolTip("Skip the undead's pauses (Space)");
-  BtnSkip->setFocusPolicy(Qt::NoFocus);
-  BtnSkip->hide();
-  connect(BtnSkip, &QPushButton::clicked, this, [] { Guarded([] { SkipUndeadTurn(); }); });
-  FitTurnDisplay();
-
-  BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
-  BtnEndTurn = Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, 477, 106, 41, true);
-  BtnNextUnit = Place(MakeButton(this, "->", 19), "BtnNextUnit", 1083, 477, 81, 41, true);
-  connect(BtnPrevUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnPrevUnitClick(); }); });
-  connect(BtnEndTurn, &QPushButton::clicked, this, [] { Guarded([] { BtnEndTurnClick(); }); });
-  connect(BtnNextUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnNextUnitClick(); }); });
-  BtnPrevUnit->setToolTip("Previous unit (Shift+Tab or P)");
-  BtnEndTurn->setToolTip("End Turn (Return or E)");
-  BtnNextUnit->setToolTip("Next unit (Tab or N)");
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [] { Guarded([] { Timer1Timer(); }); });
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(15);
-  Timer2->setTimerType(Qt::PreciseTimer);
-  connect(Timer2, &QTimer::timeout, this, [] { Guarded([] { Timer2Timer(); }); });
-
-  // The keyboard's order is the window's reading order, Options first.
-  setTabOrder(BtnOptions, ScrollBox1);
-
-  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn, BtnNextUnit, BtnSkip};
-  for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
-  RefreshHoverAfter(orders);
-  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] { RefreshHover(); });
-
-  // The wheel is the window's, wherever the pointer is over it; the spell
-  // buttons' enter and leave events are read here too.
-  qApp->installEventFilter(this);
 }
 
 // The spell panel: four spell buttons, each in a red rectangle a little
@@ -325,83 +323,23 @@ void TForm1::MakeSpellPanel() {
   }
 }
 
-TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
-  Timer1->stop();
-  Timer2->stop();
-  SetPlatform(nullptr);
+void TForm1::MakeTurnButtons() {
+  BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
+  BtnEndTurn = Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, 477, 106, 41, true);
+  BtnNextUnit = Place(MakeButton(this, "->", 19), "BtnNextUnit", 1083, 477, 81, 41, true);
+  connect(BtnPrevUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnPrevUnitClick(); }); });
+  connect(BtnEndTurn, &QPushButton::clicked, this, [] { Guarded([] { BtnEndTurnClick(); }); });
+  connect(BtnNextUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnNextUnitClick(); }); });
+  BtnPrevUnit->setToolTip("Previous unit (Shift+Tab or P)");
+  BtnEndTurn->setToolTip("End Turn (Return or E)");
+  BtnNextUnit->setToolTip("Next unit (Tab or N)");
 }
 
-void TForm1::StartUp(const StartOptions& options, HiddenParts hidden) {
-  setWindowState(windowState() | Qt::WindowMaximized);
-  // The first map is drawn on a worker while the dialogs are made and the
-  // window is mapped; its first paint waits for it.
-  plat_->DeferDrawing();
-  Guarded([&] { FormCreate(options.seed); });
-  plat_->DrawDeferred();
-  if (const QImage cursor = QtPlatform::PackedPicture(":/pictures/MyCursor.pix", 32);
-      !cursor.isNull())
-    plat_->RegisterCursor(crMyCursor, QCursor(QPixmap::fromImage(cursor), 1, 1));
-  if (hidden == HiddenParts::Now)
-    MakeHiddenParts();
-  else
-    plat_->MakeLateControls([this] { MakeHiddenParts(); });
-  if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
-  Timer1->start();
-  Timer2->start();
-  if (qEnvironmentVariable("ORYN_E2E_DUMP") == "1") {
-    e2eTurns_ = true;
-    QTimer::singleShot(1000, this, [this] {
-      DumpFirstUnit();
-      DumpTurnButtons();
-    });
-    connect(TurnDisplay, &QLineEdit::textChanged, this, [](const QString& line) {
-      std::printf("ORYN_E2E turn line %s\n", qPrintable(line));
-      std::fflush(stdout);
-    });
-  }
-  if (qEnvironmentVariable("ORYN_E2E_DUMP") == "spell")
-    QTimer::singleShot(1000, this, [this] { DumpSpellScene(); });
-}
-
-// The parts the first frame does not show: the production panel (made last
-// of the window's controls) and the options and game-over dialogs.
-void TForm1::MakeHiddenParts() {
-  if (hiddenMade_) return;
-  hiddenMade_ = true;
-  plat_->MakeLateControls(nullptr);
-  // Made last, so that when shown it lies in front of the whole column.
+// The production panel over the right column, hidden until the phase opens:
+// each kind's marker made before its button so that it lies behind it.
+void TForm1::MakeProdPanel() {
   PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
   PanProd->hide();
-  BuildProdPanel();
-  QList<QAbstractButton*> orders = {Button1};
-  for (IconButton* b : Pro) orders << b;
-  RefreshHoverAfter(orders);
-
-  Form3 = new TForm3(this, *plat_);
-  Form2 = new TForm2(this, *plat_);
-  Form3->Button2->setToolTip("Save Game (Ctrl+S)");
-  Form3->Button3->setToolTip("Load Game (Ctrl+O)");
-  Form3->Button4->setToolTip("New Game (Ctrl+N)");
-  Form3->Button1->setToolTip("Close (Escape)");
-  // Escape closes the dialog as its Close button does.
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
-  connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
-  // A load or a new game puts another game under the pointer.
-  RefreshHoverAfter({Form3->Button3, Form3->Button4, Form2->Button1});
-  PlaceUndeadProgress();
-}
-
-// Orders that change what the hex under the pointer shows, or scroll another
-// hex under it, refresh the hover line after they have run.
-void TForm1::RefreshHoverAfter(const QList<QAbstractButton*>& orders) {
-  for (QAbstractButton* b : orders)
-    connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
-}
-
-// The production panel's controls at their places in the panel: each marker
-// made before its button so that it lies behind it.
-void TForm1::BuildProdPanel() {
   for (int k = 0; k < ProdKindCount; ++k) {
     const ProdKindLayout& kind = kProdKinds[k];
     const TProdKind& core = ProdKinds[k + 1];
@@ -418,7 +356,7 @@ void TForm1::BuildProdPanel() {
     Lab[k] = Place(new QLabel(PanProd), core.Label, kLabelLeft, kind.buttonTop, 0, 0, false);
     Lab[k]->setTextFormat(Qt::PlainText);
     Lab[k]->setFont(UiFont(13, true));
-    Lab[k]->setText(kind.lines);
+    Lab[k]->setText(ProdLabel(core, kind.figures));
     Lab[k]->adjustSize();  // as the text needs
   }
   ProdMemo = Place(MakePane(PanProd), "ProdMemo", 2, 372, 287, 85, false);
@@ -440,6 +378,54 @@ void TForm1::BuildProdPanel() {
   connect(Button1, &QPushButton::clicked, this, [] { Guarded([] { Button1Click(); }); });
 }
 
+void TForm1::MakeDialogs() {
+  Form3 = new TForm3(this, *plat_);
+  Form2 = new TForm2(this, *plat_);
+  Form3->Button2->setToolTip("Save Game (Ctrl+S)");
+  Form3->Button3->setToolTip("Load Game (Ctrl+O)");
+  Form3->Button4->setToolTip("New Game (Ctrl+N)");
+  Form3->Button1->setToolTip("Close (Escape)");
+  // Escape closes the dialog as its Close button does.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
+  connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
+}
+
+void TForm1::MakeTimers() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [] { Guarded([] { Timer1Timer(); }); });
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName("Timer2");
+  Timer2->setInterval(15);
+  Timer2->setTimerType(Qt::PreciseTimer);
+  connect(Timer2, &QTimer::timeout, this, [] { Guarded([] { Timer2Timer(); }); });
+}
+
+// Orders that change what the hex under the pointer shows, or scroll another
+// hex under it (a load or a new game puts another game there), refresh the
+// hover line after they have run; so does moving the map by its scroll bars.
+void TForm1::RefreshHoverAfterOrders() {
+  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn,     BtnNextUnit,    BtnSkip,
+                                    Button1,     Form3->Button3, Form3->Button4, Form2->Button1};
+  for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
+  for (IconButton* b : Pro) orders << b;
+  for (QAbstractButton* b : orders)
+    connect(b, &QAbstractButton::clicked, this, [this] { RefreshHover(); });
+  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] { RefreshHover(); });
+}
+
+void TForm1::StartUp(const StartOptions& options) {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  Guarded([&] { FormCreate(options.seed); });
+  Form3->FormCreate();
+  if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
+  Timer1->start();
+  Timer2->start();
+  E2EProbe::Watch(*this);
+}
+
 // The turn line is written whole: the field widens when a long game's numbers
 // would not fit the designed width, and always shows the line from its start.
 void TForm1::FitTurnDisplay() {
@@ -454,7 +440,6 @@ void TForm1::FitTurnDisplay() {
 // into the right column between the spell panel and the turn buttons, so that
 // they never lie over a pane or a button.
 void TForm1::PlaceUndeadProgress() {
-  if (!UndeadProgress || !PanProd) return;
   const int right = TurnDisplay->x() + TurnDisplay->width() + 12;
   const int columnLeft = PanProd->x() - 8;
   if (right + UndeadProgress->width() + 8 + BtnSkip->width() <= columnLeft) {
@@ -482,7 +467,6 @@ void TForm1::LoadStartGame(const QString& file) {
 // dialog's text area keeps what it shows (a result of Save or Load) while it
 // stays open.
 void TForm1::OpenOptions() {
-  MakeHiddenParts();
   if (Form3->isHidden()) Guarded([this] { plat_->SetText("OptMemo", Options::StatisticsText()); });
   plat_->ShowWindow("Form3");
 }
@@ -501,7 +485,6 @@ void TForm1::UpdateHover(int x, int y) {
 // The hover line anew, by the same rule as a pointer move, for whatever is
 // now under the pointer; empty when the map is not what the pointer is over.
 void TForm1::RefreshHover() {
-  if (!HoverInfo) return;
   if (!isVisible()) {  // asks the window system nothing before the window shows
     HoverInfo->clear();
     return;
@@ -587,14 +570,13 @@ void TForm1::ShowAtStart() {
 // manager the title bar does not push the hover line off the bottom.
 void TForm1::MyNewResize() {
   const QSize client = size();
-  const int lineHeight = HoverInfo ? HoverInfo->fontMetrics().height() + 4 : 0;
+  const int lineHeight = HoverInfo->fontMetrics().height() + 4;
   // Room under the view for the hover line and a small margin below it.
   const int room = client.height() - ScrollBox1->y() - 3 - lineHeight - 4;
   ScrollBox1->resize(std::min(MapImage->width() + 30, client.width() - 350),
                      std::min({MapImage->height() + 30, client.height() - 80, room}));
-  if (HoverInfo)
-    HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
-                           ScrollBox1->width() - 8, lineHeight);
+  HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
+                         ScrollBox1->width() - 8, lineHeight);
   update();
 }
 
@@ -606,7 +588,6 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 }
 
 QPushButton* TForm1::KeyButton(int target) {
-  if (IsFileKey(static_cast<KeyTarget>(target))) MakeHiddenParts();  // the options dialog's
   switch (static_cast<KeyTarget>(target)) {
     case KeyTarget::EndTurn:
       return BtnEndTurn;
@@ -638,8 +619,8 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
     const bool file = IsFileKey(k.target);
     // A key does nothing when its button could not be pressed: disabled,
     // covered by the production panel, or the undead are moving.
-    if (!b || !b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
-    if (!file && PanProd && PanProd->isVisible()) return true;
+    if (!b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
+    if (!file && PanProd->isVisible()) return true;
     if (file) {
       // As the player would: Options, then the button; the dialog shows the result.
       if (!BtnOptions->isEnabled()) return true;
@@ -661,138 +642,66 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-bool TForm1::event(QEvent* event) {
-  if (event->type() == kMakeHiddenPartsEvent) {
-    MakeHiddenParts();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // Space and Escape skip the pauses of the undead's turn, wherever the focus is.
-  if (event->type() == QEvent::KeyPress && (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS)) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Escape) {
-      Guarded([] { SkipUndeadTurn(); });
-      return true;
-    }
-  }
+  if (SkipKey(event) || GameKey(watched, event) || Wheel(watched, event)) return true;
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   // Off the map there is no hex under the pointer.
-  if (watched == MapImage && event->type() == QEvent::Leave && HoverInfo) HoverInfo->clear();
-  if (e2eTurns_ && event->type() == QEvent::EnabledChange && watched == BtnEndTurn) {
-    std::printf("ORYN_E2E BtnEndTurn %s\n", BtnEndTurn->isEnabled() ? "enabled" : "disabled");
-    std::fflush(stdout);
-  }
-  // Keys of this window, before focus moves on Tab or a pane takes them; the
-  // file keys also from the dialogs, so that they work wherever the focus is.
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    const QWidget* win = static_cast<QWidget*>(watched)->window();
-    const bool dialog = win != this && ((Form3 && win == Form3) || (Form2 && win == Form2));
-    if (win == this || dialog) {
-      const auto* ke = static_cast<QKeyEvent*>(event);
-      // Holding a key down does not end turn after turn.
-      if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers(), dialog);
-      if (KeyPressed(ke->key(), ke->modifiers(), dialog)) return true;
-    }
-  }
-  // The sound player starts a moment after the map has been drawn once, so
-  // that neither the first frame nor the first presses wait for it; a sound
-  // asked for before then starts it at once.
-  if (!soundsQueued_ && watched == MapImage && event->type() == QEvent::Paint) {
-    soundsQueued_ = true;
-    // After everything the first frame queued: the frame is on the screen first.
-    QCoreApplication::postEvent(this, new QEvent(kMakeHiddenPartsEvent), Qt::LowEventPriority);
-    QTimer::singleShot(kSoundPlayerDelayMs, this, [this] { plat_->StartSoundPlayer(); });
-  }
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-    for (int n = 1; n <= 4; ++n)
-      if (watched == BtnSpell[n]) {
-        if (event->type() == QEvent::Enter)
-          Guarded([n] { BtnSpellMouseEnter(n); });
-        else
-          Guarded([n] { BtnSpellMouseLeave(n); });
-      }
-  if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
-    const auto* we = static_cast<QWheelEvent*>(event);
-    const int delta = we->angleDelta().y();
-    if (delta == 0 && we->angleDelta().x() != 0) return false;  // a sideways wheel
-    if (FormMouseWheel(we->globalPosition().toPoint(), delta)) return true;
-  }
+  if (watched == MapImage && event->type() == QEvent::Leave) HoverInfo->clear();
+  SpellButtonHover(watched, event);
+  StartSoundsAfterFirstFrame(watched, event);
   return QWidget::eventFilter(watched, event);
 }
 
-// For the end-to-end run: the middle of each turn button in window pixels.
-void TForm1::DumpTurnButtons() {
-  for (const QPushButton* b : {BtnEndTurn, BtnNextUnit, BtnPrevUnit}) {
-    const QPoint c = b->mapTo(this, b->rect().center());
-    std::printf("ORYN_E2E button %s at %d %d\n", qPrintable(b->objectName()), c.x(), c.y());
-  }
-  std::fflush(stdout);
+// Space and Escape skip the pauses of the undead's turn, wherever the focus is.
+bool TForm1::SkipKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !(AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS))
+    return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Escape) return false;
+  Guarded([] { SkipUndeadTurn(); });
+  return true;
 }
 
-// For the end-to-end run: where, in window pixels, the first player's unit
-// that can still move is seen (or nothing when it is scrolled out of sight).
-void TForm1::DumpFirstUnit() {
-  const QWidget* vp = ScrollBox1->viewport();
-  // Well inside the view, so that pointing at it does not scroll the map.
-  const QRect visible =
-      QRect(MapImage->mapFrom(vp, QPoint(0, 0)), vp->size()).adjusted(100, 100, -100, -100);
-  for (int u = 1; u <= MaxUnit; ++u) {
-    const TTroop& t = Troops[u];
-    if (!t.Active || !t.Player || t.MoveLeft == 0) continue;
-    const TPoint o = HexOrigin(t.x, t.y);
-    const QPoint centre(o.x + 36, o.y + 36);
-    if (!visible.contains(centre)) continue;
-    const QPoint w = MapImage->mapTo(this, centre);
-    std::printf("ORYN_E2E unit %d hex %d %d at %d %d\n", u, t.x.Value(), t.y.Value(), w.x(), w.y());
-    std::fflush(stdout);
-    return;
-  }
-  std::printf("ORYN_E2E no unit in view\n");
-  std::fflush(stdout);
+// Keys of this window, before focus moves on Tab or a pane takes them; the
+// file keys also from the dialogs, so that they work wherever the focus is.
+bool TForm1::GameKey(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  const QWidget* win = static_cast<QWidget*>(watched)->window();
+  const bool dialog = win == Form3 || win == Form2;
+  if (win != this && !dialog) return false;
+  const auto* ke = static_cast<QKeyEvent*>(event);
+  // Holding a key down does not end turn after turn.
+  if (ke->isAutoRepeat()) return IsGameKey(ke->key(), ke->modifiers(), dialog);
+  return KeyPressed(ke->key(), ke->modifiers(), dialog);
 }
 
-// For the end-to-end spell run: brings the hero into view and names, in window
-// pixels, the hero, a free hex three or four away in its sight (a target for
-// the bolt and the rain that leaves the hero out of the flames) and the
-// centres of the four spell buttons.
-void TForm1::DumpSpellScene() {
-  const int hero = MyHero.UN;
-  if (hero < 1 || !Troops[hero].Active) {
-    std::printf("ORYN_E2E no hero\n");
-    std::fflush(stdout);
-    return;
-  }
-  const int hx = Troops[hero].x, hy = Troops[hero].y;
-  Guarded([&] { ScrollTo(hx, hy); });
-  const QWidget* vp = ScrollBox1->viewport();
-  const QRect visible =
-      QRect(MapImage->mapFrom(vp, QPoint(0, 0)), vp->size()).adjusted(80, 80, -80, -80);
-  // Above the cell's middle row: that row of an even column's hex belongs to
-  // its odd neighbour in the hit test.
-  const auto centre = [](int x, int y) {
-    const TPoint o = HexOrigin(x, y);
-    return QPoint(o.x + 36, o.y + 30);
-  };
-  const QPoint h = MapImage->mapTo(this, centre(hx, hy));
-  std::printf("ORYN_E2E hero %d %d at %d %d\n", hx, hy, h.x(), h.y());
-  for (int x = 1; x <= XMAX; ++x)
-    for (int y = 1; y <= YMAX; ++y) {
-      const int r = Range(hx, hy, x, y);
-      if (r < 3 || r > SpellRange(spRainOfFire) || UMAP[x][y] != 0 || BuildingInHex(x, y) != 0 ||
-          !CheckLOS(hx, hy, x, y) || !visible.contains(centre(x, y)))
-        continue;
-      const QPoint t = MapImage->mapTo(this, centre(x, y));
-      std::printf("ORYN_E2E target %d %d at %d %d\n", x, y, t.x(), t.y());
-      x = XMAX;
-      break;
+// The wheel scrolls the map wherever the pointer is over the view.
+bool TForm1::Wheel(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this)
+    return false;
+  const auto* we = static_cast<QWheelEvent*>(event);
+  const int delta = we->angleDelta().y();
+  if (delta == 0 && we->angleDelta().x() != 0) return false;  // a sideways wheel
+  return FormMouseWheel(we->globalPosition().toPoint(), delta);
+}
+
+void TForm1::SpellButtonHover(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return;
+  for (int n = 1; n <= 4; ++n)
+    if (watched == BtnSpell[n]) {
+      if (event->type() == QEvent::Enter)
+        Guarded([n] { BtnSpellMouseEnter(n); });
+      else
+        Guarded([n] { BtnSpellMouseLeave(n); });
     }
-  for (int n = 1; n <= 4; ++n) {
-    const QPoint b = BtnSpell[n]->mapTo(this, BtnSpell[n]->rect().center());
-    std::printf("ORYN_E2E button %d at %d %d\n", n, b.x(), b.y());
-  }
-  std::fflush(stdout);
+}
+
+// The sound player starts a moment after the map has been drawn once, so
+// that neither the first frame nor the first presses wait for it; a sound
+// asked for before then starts it at once.
+void TForm1::StartSoundsAfterFirstFrame(QObject* watched, QEvent* event) {
+  if (soundsQueued_ || watched != MapImage || event->type() != QEvent::Paint) return;
+  soundsQueued_ = true;
+  QTimer::singleShot(kSoundPlayerDelayMs, this, [this] { plat_->StartSoundPlayer(); });
 }

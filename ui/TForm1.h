@@ -33,20 +33,15 @@ class TForm1 : public QWidget {
   static constexpr int kDesignHeight = 1120;
   static constexpr int kTurnDisplayWidth = 218;
 
+  // Makes every part of the window, the production panel and both dialogs
+  // among them; none is made later.
   TForm1();
   ~TForm1() override;
 
-  // When StartUp makes the parts the first frame does not show: the
-  // production panel and the options and game-over dialogs.
-  enum class HiddenParts { Now, AfterFirstFrame };
-  // Start-up: maximise, start the first game (seeded as the options say),
-  // register the cursor, make the hidden parts (or have them made just after
-  // the first frame, or as soon as anything needs one) and start the timers.
-  // The caller shows the window afterwards.
-  void StartUp(const StartOptions& options = {}, HiddenParts hidden = HiddenParts::Now);
-  // Makes the hidden parts unless they are made; whatever needs one of them
-  // (a key, a button, the game asking for one of their controls) calls this.
-  void MakeHiddenParts();
+  // Start-up: maximise, start the first game (seeded as the options say) or
+  // load the one named, and start the timers. The caller shows the window
+  // afterwards.
+  void StartUp(const StartOptions& options = {});
 
   // Shows the window maximised, with a normal size that fits the screen
   // (centred) for when the player restores it; without a window manager,
@@ -64,13 +59,13 @@ class TForm1 : public QWidget {
   bool KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly = false);
 
   QtPlatform& Platform() { return *plat_; }
-  TForm2* Form2 = nullptr;  // null until the hidden parts are made
-  TForm3* Form3 = nullptr;
+  TForm2* Form2;
+  TForm3* Form3;
 
   QPushButton* BtnOptions;
   QLineEdit* TurnDisplay;
-  QLabel* UndeadProgress = nullptr;  // "Undead march: 12 of 40" while the undead act
-  QPushButton* BtnSkip = nullptr;    // skips the pauses of the undead's turn
+  QLabel* UndeadProgress;  // "Undead march: 12 of 40" while the undead act
+  QPushButton* BtnSkip;    // skips the pauses of the undead's turn
   QScrollArea* ScrollBox1;
   MapWidget* MapImage;
   QPlainTextEdit* UnitInfo;
@@ -80,9 +75,9 @@ class TForm1 : public QWidget {
   QPushButton* BtnSpell[5];  // BtnSpell1..BtnSpell4 at 1..4
   QPushButton* BtnPrevUnit;
   QPushButton* BtnEndTurn;
-  QLabel* HoverInfo = nullptr;  // the hover line under the map
+  QLabel* HoverInfo;  // the hover line under the map
   QPushButton* BtnNextUnit;
-  QFrame* PanProd = nullptr;  // a hidden part
+  QFrame* PanProd;
   // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
   std::array<MarkerRect*, 5> Red{};
   std::array<IconButton*, 5> Pro{};
@@ -96,7 +91,6 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -106,12 +100,26 @@ class TForm1 : public QWidget {
   };
   template <typename W>
   W* Place(W* w, const QString& name, int x, int y, int width, int height, bool right);
+  // The constructor's parts, in the window's reading order.
+  void SetUpWindow();
+  void MakeTopRow();
+  void MakeMapView();
+  void MakePanes();
   void MakeSpellPanel();
-  void BuildProdPanel();
+  void MakeTurnButtons();
+  void MakeProdPanel();
+  void MakeDialogs();
+  void MakeTimers();
+  void RefreshHoverAfterOrders();
+  // The event filter's jobs; each returns true when it took the event.
+  bool SkipKey(QEvent* event);
+  bool GameKey(QObject* watched, QEvent* event);
+  bool Wheel(QObject* watched, QEvent* event);
+  void SpellButtonHover(QObject* watched, QEvent* event);
+  void StartSoundsAfterFirstFrame(QObject* watched, QEvent* event);
+
   void FitTurnDisplay();
   void PlaceUndeadProgress();
-  void DumpFirstUnit();
-  void DumpTurnButtons();
   QPushButton* KeyButton(int target);
   void RefreshHoverAfter(const QList<QAbstractButton*>& orders);
   void LoadStartGame(const QString& file);
@@ -119,13 +127,10 @@ class TForm1 : public QWidget {
   void HoldSmallestSize(const QSize& given);
   void UpdateHover(int x, int y);
   void RefreshHover();
-  void DumpSpellScene();
 
   std::unique_ptr<QtPlatform> plat_;
   QWidget* mapHolder_;  // the scroll area's content: the map at 3,3
   QVector<Anchor> anchors_;
-  bool e2eTurns_ = false;  // the end-to-end run follows the turn line and End Turn
   bool soundsQueued_ = false;
-  bool hiddenMade_ = false;
   int smallAsks_ = 0;  // sizes below the smallest asked back in a row
 };

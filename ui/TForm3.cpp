@@ -126,13 +126,14 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
       plat.RegisterControl(w->objectName(), w);
   }
 
-  // FormCreate: the statistics of the game the main window has just started.
-  Guarded([&plat] { plat.SetText("OptMemo", Options::StatisticsText()); });
-
   idleCheck_ = new QTimer(this);
   idleCheck_->setInterval(kIdleCheckMs);
   connect(idleCheck_, &QTimer::timeout, this, [this] { ReleaseFileButtonsWhenIdle(); });
   plat.onPumpStart = [this] { HoldFileButtons(); };
+}
+
+void TForm3::FormCreate() {
+  Guarded([] { Plat().SetText("OptMemo", Options::StatisticsText()); });
 }
 
 void TForm3::HoldFileButtons() {

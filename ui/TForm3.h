@@ -17,6 +17,8 @@ class QtPlatform;
 class TForm3 : public QWidget {
  public:
   TForm3(QWidget* mainWindow, QtPlatform& plat);
+  // The statistics of the game the main window has just started.
+  void FormCreate();
 
   QPushButton* Button2;  // Save Game
   QPushButton* Button3;  // Load Game

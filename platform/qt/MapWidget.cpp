@@ -38,7 +38,6 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapWidget::paintEvent(QPaintEvent* event) {
-  if (beforePaint) beforePaint();
   QPainter p(this);
   const QRect r = event->rect();
   if (surface_ && !surface_->isNull()) {

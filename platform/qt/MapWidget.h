@@ -18,8 +18,6 @@ class MapWidget : public QWidget {
   std::function<void(MouseButton, int, int)> onPress;
   // The double-click order; the second press follows it through onPress.
   std::function<void()> onDoubleClick;
-  // Called before the surface is shown, so that it holds all that was drawn.
-  std::function<void()> beforePaint;
   // The pointer moved over the map, in map pixels (mouse tracking is on).
   std::function<void(int, int)> onHover;
 

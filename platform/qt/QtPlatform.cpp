@@ -1,8 +1,7 @@
 // The Qt platform: one persistent QPainter on the map surface (a begin/end per
 // call would cost more than most of the draws themselves), image lists cut
 // once from their packed strips, a dirty rectangle so that presenting
-// repaints only what changed and can be seen, the first map drawn on a
-// worker thread, and the sound player.
+// repaints only what changed and can be seen, and the sound player.
 #include "QtPlatform.h"
 
 #include <QAbstractButton>
@@ -20,16 +19,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
-#include <QUrl>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <future>
-#include <utility>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 #include "ControlNames.h"
 #include "MapWidget.h"
@@ -65,33 +56,23 @@ QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.
 
 }  // namespace
 
-// The pictures are copied from their packed form, no decoding, so they are
-// ready before the first draw. The sound player starts after the first frame
-// (StartSoundPlayer), or at the first sound.
+// The pictures are copied from their packed form, no decoding. The sound
+// player starts after the first frame (StartSoundPlayer), or at the first sound.
 QtPlatform::QtPlatform() {
+  for (int l = 0; l < int(lists_.size()); ++l)
+    lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
   for (const QImage& img : List(ImageList::MyIcons)) icons_.push_back(QPixmap::fromImage(img));
   ApplyFont();  // the default face, 8 points, until the game names one
 }
 
 QtPlatform::~QtPlatform() {
-  Settle();
   if (painter_.isActive()) painter_.end();
 }
 
-const QVector<QImage>& QtPlatform::List(ImageList list) const {
-  const int l = static_cast<int>(list);
-  if (!listLoaded_[l]) {
-    listLoaded_[l] = true;
-    lists_[l] = LoadPictureList(kLists[l].file, kLists[l].tile);
-  }
-  return lists_[l].pictures;
-}
-
-// The packed tiles as one image that holds them one under the other; each
-// picture is a view of its rows. A damaged or missing strip gives an empty
-// list (and a warning), as a missing picture draws nothing.
-QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) {
-  PictureList list;
+// The packed tiles lie one under the other. A damaged or missing strip gives
+// an empty list (and a warning), as a missing picture draws nothing.
+QVector<QImage> QtPlatform::LoadPictureList(const char* file, int side) {
+  QVector<QImage> list;
   const QResource res(file);
   const QByteArray packed = res.uncompressedData();
   constexpr qsizetype kHeader = sizeof kPixMagic + 2 * sizeof(std::uint32_t);
@@ -104,21 +85,11 @@ QtPlatform::PictureList QtPlatform::LoadPictureList(const char* file, int side) 
     qCWarning(lcCore) << "missing or damaged picture strip" << file;
     return list;
   }
-  const int count = int(head[1]);
-  // A strip stored uncompressed in the program is used in place, so only the
-  // pages a picture is drawn from are ever read in; one that is compressed or
-  // not 4-byte aligned (an image's need) is copied.
-  const auto* data = reinterpret_cast<const uchar*>(packed.constData() + kHeader);
-  if (res.compressionAlgorithm() == QResource::NoCompression &&
-      reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint32_t) == 0)
-    list.tiles = QImage(data, side, side * count, side * 4, QImage::Format_ARGB32_Premultiplied);
-  else
-    list.tiles =
-        QImage(data, side, side * count, side * 4, QImage::Format_ARGB32_Premultiplied).copy();
-  const uchar* bits = list.tiles.constBits();
-  for (int i = 0; i < count; ++i)
-    list.pictures.push_back(
-        QImage(bits + tileBytes * i, side, side, side * 4, QImage::Format_ARGB32_Premultiplied));
+  const auto* tiles = reinterpret_cast<const uchar*>(packed.constData() + kHeader);
+  for (std::uint32_t i = 0; i < head[1]; ++i)
+    list.push_back(
+        QImage(tiles + tileBytes * i, side, side, side * 4, QImage::Format_ARGB32_Premultiplied)
+            .copy());  // the packed bytes are not the image's to keep
   return list;
 }
 
@@ -127,10 +98,7 @@ int QtPlatform::LoadedPictures(ImageList list) const { return static_cast<int>(L
 void QtPlatform::SetView(QScrollArea* view, MapWidget* map) {
   view_ = view;
   map_ = map;
-  if (map_) {
-    map_->SetSurface(&surface_);
-    map_->beforePaint = [this] { Settle(); };
-  }
+  if (map_) map_->SetSurface(&surface_);
 }
 
 void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
@@ -143,10 +111,6 @@ void QtPlatform::RegisterControl(const QString& name, QWidget* w) {
 
 QWidget* QtPlatform::Control(std::string_view name) const {
   const auto it = controls_.constFind(Q(name));
-  if ((it == controls_.constEnd() || !*it) && makeLate_) {
-    std::exchange(makeLate_, nullptr)();
-    return Control(name);
-  }
   if (it == controls_.constEnd() || !*it) {
     if (!ControlNames::IsKnown(name))
       qCDebug(lcCore).noquote() << "unknown control name" << Q(name);
@@ -163,99 +127,15 @@ void QtPlatform::RegisterCursor(int number, const QCursor& cursor) {
 
 // ---- Map surface -------------------------------------------------------------
 
-namespace {
-
-// A surface whose pixels are mapped with all their pages at once, not in
-// thousands of page faults, and kept out of child processes: the session bus
-// library forks while the window system starts, and every page shared with
-// that child would be copied again at its next write. Null where that is not
-// to be had (QImage then allocates as usual).
-QImage MappedSurface(int width, int height) {
-#if defined(__linux__) && defined(MADV_DONTFORK) && defined(MAP_POPULATE)
-  struct Mapping {
-    void* at;
-    size_t bytes;
-  };
-  const size_t bytes = size_t(width) * 4 * size_t(height);
-  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (at == MAP_FAILED) return {};
-  madvise(at, bytes, MADV_DONTFORK);
-  const auto unmap = [](void* m) {
-    const auto* mapping = static_cast<Mapping*>(m);
-    munmap(mapping->at, mapping->bytes);
-    delete mapping;
-  };
-  return QImage(static_cast<uchar*>(at), width, height, width * 4,
-                QImage::Format_ARGB32_Premultiplied, unmap, new Mapping{at, bytes});
-#else
-  (void)width, (void)height;
-  return {};
-#endif
-}
-
-// A new surface: black, at 96 dots per inch.
-QImage BlackSurface(int width, int height) {
-  QImage s = width > 0 && height > 0 ? MappedSurface(width, height) : QImage();
-  if (s.isNull()) s = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  s.setDotsPerMeterX(kDotsPerMeter);
-  s.setDotsPerMeterY(kDotsPerMeter);
-  s.fill(Qt::black);
-  return s;
-}
-
-// The surface PrepareSurface makes, until a SizeSurface takes it.
-std::future<QImage>& PreparedSurface() {
-  static std::future<QImage> prepared;
-  return prepared;
-}
-
-}  // namespace
-
-// Touching the many megabytes of the map's surface the first time is much of
-// a new game's cost; done beforehand it overlaps the window system's start.
-void QtPlatform::PrepareSurface(int width, int height) {
-  PreparedSurface() = std::async(std::launch::async, BlackSurface, width, height);
-}
-
-// Recorded pictures and rectangles are drawn on a worker, in order, once the
-// recording ends; anything else that needs the surface settles them first.
-void QtPlatform::DeferDrawing() {
-  Settle();
-  recording_ = true;
-}
-
-void QtPlatform::DrawDeferred() {
-  recording_ = false;
-  if (recorded_.empty()) return;
-  drawing_ = std::async(std::launch::async, [ops = std::move(recorded_)] {
-    for (const auto& op : ops) op();
-  });
-  recorded_.clear();
-}
-
-void QtPlatform::Settle() {
-  if (drawing_.valid()) drawing_.get();
-  for (const auto& op : recorded_) op();  // while recording: drawn now, in order
-  recorded_.clear();
-}
-
-void QtPlatform::Paint(std::function<void()> op) {
-  if (recording_) {
-    recorded_.push_back(std::move(op));
-    return;
-  }
-  Settle();
-  op();
-}
-
+// A new surface is black, at 96 dots per inch.
 void QtPlatform::SizeSurface(int width, int height) {
-  Settle();
   if (painter_.isActive()) painter_.end();
   surface_ = QImage();
   if (width > 0 && height > 0) {
-    if (PreparedSurface().valid()) surface_ = PreparedSurface().get();
-    if (surface_.size() != QSize(width, height)) surface_ = BlackSurface(width, height);
+    surface_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    surface_.setDotsPerMeterX(kDotsPerMeter);
+    surface_.setDotsPerMeterY(kDotsPerMeter);
+    surface_.fill(Qt::black);
     painter_.begin(&surface_);
     painter_.setFont(font_);
   }
@@ -272,15 +152,14 @@ void QtPlatform::Damage(const QRect& r) { dirty_ |= r & surface_.rect(); }
 void QtPlatform::DrawImage(ImageList list, int index, int x, int y) {
   const auto& pics = List(list);
   if (!painter_.isActive() || index < 0 || index >= pics.size()) return;
-  const QImage img = pics[index];
-  Paint([this, img, x, y] { painter_.drawImage(QPoint(x, y), img); });
-  Damage(QRect(QPoint(x, y), img.size()));
+  painter_.drawImage(QPoint(x, y), pics[index]);
+  Damage(QRect(QPoint(x, y), pics[index].size()));
 }
 
 void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
-  Paint([this, q, c = ToQColor(bgr)] { painter_.fillRect(q, c); });
+  painter_.fillRect(q, ToQColor(bgr));
   Damage(q);
 }
 
@@ -289,17 +168,15 @@ void QtPlatform::FillRect(const TRect& r, std::uint32_t bgr) {
 void QtPlatform::FrameRect(const TRect& r, std::uint32_t bgr) {
   const QRect q = ToQRect(r);
   if (!painter_.isActive() || q.isEmpty()) return;
-  Paint([this, q, c = ToQColor(bgr)] {
-    painter_.fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
-    painter_.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
-    painter_.fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
-    painter_.fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
-  });
+  const QColor c = ToQColor(bgr);
+  painter_.fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+  painter_.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+  painter_.fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+  painter_.fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
   Damage(q);
 }
 
 void QtPlatform::ApplyFont() {
-  Settle();
   font_ = QFont();
   if (!fontFamily_.isEmpty()) font_.setFamily(fontFamily_);
   font_.setPointSize(std::max(fontSize_, 1));
@@ -328,7 +205,6 @@ void QtPlatform::SetFontBold(bool bold) {
 }
 
 void QtPlatform::TextOut(int x, int y, std::string_view text, std::optional<std::uint32_t> bgr) {
-  Settle();
   if (!painter_.isActive()) return;
   const QString s = Q(text);
   const QFontMetrics fm = painter_.fontMetrics();
@@ -340,7 +216,6 @@ void QtPlatform::TextOut(int x, int y, std::string_view text, std::optional<std:
 }
 
 TPoint QtPlatform::TextExtent(std::string_view text) {
-  Settle();
   const QString s = Q(text);
   const QFontMetrics fm = painter_.isActive() ? painter_.fontMetrics() : QFontMetrics(font_);
   return {fm.horizontalAdvance(s), fm.height()};
@@ -348,7 +223,6 @@ TPoint QtPlatform::TextExtent(std::string_view text) {
 
 void QtPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint32_t shadow,
                                   int opacity) {
-  Settle();
   if (!painter_.isActive()) return;
   const QString s = Q(text);
   const QFontMetrics fm = painter_.fontMetrics();
@@ -370,7 +244,6 @@ void QtPlatform::BlendShadowPlate(int x, int y, std::string_view text, std::uint
 }
 
 void QtPlatform::UpdateDisplay() {
-  Settle();
   if (dirty_.isEmpty()) return;
   QRect r = dirty_;
   dirty_ = QRect();

@@ -14,8 +14,6 @@
 #include <QVector>
 #include <array>
 #include <functional>
-#include <future>
-#include <vector>
 
 #include "Platform.h"
 #include "SoundPlayer.h"
@@ -40,9 +38,6 @@ class QtPlatform : public Platform {
   // list (an unlisted one is reported in the developer log).
   void RegisterControl(const QString& name, QWidget* w);
   QWidget* Control(std::string_view name) const;
-  // Makes the controls the windows made late (after the first frame): called
-  // once, by the first lookup of a control that is not registered yet.
-  void MakeLateControls(std::function<void()> make) { makeLate_ = std::move(make); }
   QStringList RegisteredControls() const { return controls_.keys(); }
   void RegisterCursor(int number, const QCursor& cursor);
   void SetDialogParent(QWidget* w) { dialogParent_ = w; }
@@ -60,28 +55,16 @@ class QtPlatform : public Platform {
   // Lets a test answer the yes/no question; unset asks the player.
   std::function<bool(const QString&, const QString&)> askHook;
 
-  const QImage& Surface() const {
-    const_cast<QtPlatform*>(this)->Settle();  // all that has been asked for is on it
-    return surface_;
-  }
-  // From DeferDrawing on, pictures and rectangles drawn on the surface are
-  // only recorded; DrawDeferred draws them on a worker thread, which the next
-  // use of the surface (showing it first of all) waits for. The window's
-  // start draws the first map so, while it makes its dialogs and is mapped.
-  void DeferDrawing();
-  void DrawDeferred();
+  const QImage& Surface() const { return surface_; }
   // The part of the surface drawn since the last present.
   QRect DirtyRect() const { return dirty_; }
   int LoadedPictures(ImageList list) const;
   // A single picture packed like the strips (the cursor, the window icon);
   // null when it is missing or damaged.
   static QImage PackedPicture(const char* file, int side) {
-    return LoadPictureList(file, side).tiles;
+    const QVector<QImage> pictures = LoadPictureList(file, side);
+    return pictures.size() == 1 ? pictures[0] : QImage();
   }
-  // Starts making a black surface of this size on a worker thread, for the
-  // first SizeSurface of that size; called while the window system starts,
-  // which mostly waits for the X server.
-  static void PrepareSurface(int width, int height);
 
   // Picture `index` of a list; null when there is none.
   QImage Picture(ImageList list, int index) const {
@@ -161,21 +144,10 @@ class QtPlatform : public Platform {
   }
 
  private:
-  // An image list: its pictures are views of the rows of `tiles`, which
-  // holds them one under the other and is never written.
-  struct PictureList {
-    QImage tiles;
-    QVector<QImage> pictures;
-  };
-  static PictureList LoadPictureList(const char* file, int side);
-  // A list's pictures, cut from the packed strip at their first use (the
-  // flames wait for the first spell).
-  const QVector<QImage>& List(ImageList list) const;
+  // The pictures of a packed strip; empty when it is missing or damaged.
+  static QVector<QImage> LoadPictureList(const char* file, int side);
+  const QVector<QImage>& List(ImageList list) const { return lists_[static_cast<int>(list)]; }
   void ApplyFont();
-  // Draws now, or records while deferring.
-  void Paint(std::function<void()> op);
-  // Waits for the deferred drawing, or does the recorded drawing now.
-  void Settle();
   void Damage(const QRect& r);
   std::string FileDialog(bool save, const std::string& folder, std::string_view filter,
                          std::string_view ext);
@@ -183,11 +155,7 @@ class QtPlatform : public Platform {
   QImage surface_;
   QPainter painter_;  // stays active on surface_ while it exists
   QRect dirty_;
-  bool recording_ = false;
-  std::vector<std::function<void()>> recorded_;
-  std::future<void> drawing_;
-  mutable std::array<PictureList, 4> lists_;
-  mutable std::array<bool, 4> listLoaded_{};
+  std::array<QVector<QImage>, 4> lists_;
   QVector<QPixmap> icons_;  // MyIcons as button faces
 
   QString fontFamily_;
@@ -200,7 +168,6 @@ class QtPlatform : public Platform {
   QPointer<MapWidget> map_;
   QPointer<QWidget> dialogParent_;
   QHash<QString, QPointer<QWidget>> controls_;
-  mutable std::function<void()> makeLate_;  // a lookup may make the late controls
   QHash<int, QCursor> cursors_;
   SoundPlayer sound_;
   bool silenced_ = false;

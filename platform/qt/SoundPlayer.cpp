@@ -23,15 +23,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcCore)
 
 extern char** environ;
 
-SoundPlayer::SoundPlayer(QString program, QStringList arguments)
-    : program_(std::move(program)), arguments_(std::move(arguments)) {}
+SoundPlayer::SoundPlayer(QString program, QStringList arguments, int endWaitMs)
+    : program_(std::move(program)), arguments_(std::move(arguments)), endWaitMs_(endWaitMs) {}
 
 // The player ends when its input closes; one that does not is killed after
 // a short wait, so that quitting the game never hangs on it.
 SoundPlayer::~SoundPlayer() {
   if (fd_ >= 0) ::close(fd_);
   if (pid_ <= 0) return;
-  const QDeadlineTimer deadline(1000);
+  const QDeadlineTimer deadline(endWaitMs_);
   while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
     if (deadline.hasExpired()) {
       ::kill(pid_, SIGKILL);

@@ -11,8 +11,10 @@
 class SoundPlayer {
  public:
   // `program` and `arguments` name the player; by default oryn-sound, found
-  // beside the game or where an install puts it.
-  explicit SoundPlayer(QString program = DefaultProgram(), QStringList arguments = {});
+  // beside the game or where an install puts it. `endWaitMs` is how long it
+  // may take to end once its input closes before it is killed.
+  explicit SoundPlayer(QString program = DefaultProgram(), QStringList arguments = {},
+                       int endWaitMs = 1000);
   ~SoundPlayer();  // closes the player's input, which ends it
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -35,6 +37,7 @@ class SoundPlayer {
 
   QString program_;
   QStringList arguments_;
+  int endWaitMs_;
   bool started_ = false;
   int fd_ = -1;  // our end of the player's standard input
   pid_t pid_ = -1;

@@ -3,6 +3,7 @@
 // the display speed the undead's moves read, the sound switch, the hex boxes
 // and the file buttons held while an order lets events run.
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -299,10 +300,9 @@ class TestOptions : public QObject {
         Guarded([] { Options::Button2Click(); });  // even if it came through
         dialogOpened = QApplication::activeModalWidget() != nullptr;
       });
-      for (int i = 0; i < 20 && enabledInside.isEmpty(); ++i) {
-        Plat().ProcessEvents();
-        QThread::msleep(5);
-      }
+      // Pumped as the undead's turn does, so the press comes inside the order.
+      const QDeadlineTimer deadline(kWaitMs);
+      while (enabledInside.isEmpty() && !deadline.hasExpired()) Plat().ProcessEvents();
       AI_TURN_IN_PROGRESS = false;
     });
     QCOMPARE(enabledInside, (QList<bool>{false, false, false}));

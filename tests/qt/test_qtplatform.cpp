@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "ControlNames.h"
@@ -154,51 +156,19 @@ class TestQtPlatform : public QObject {
     QVERIFY(QtPlatform::PackedPicture(":/pictures/NoSuchPicture.pix", side).isNull());
   }
 
-  // A surface made beforehand serves the first SizeSurface of its size; it
-  // is black like any new one, and one of another size is made anew.
-  void preparedSurfaceIsBlackAndOfTheAskedSize_data() {
-    QTest::addColumn<QSize>("prepared");
-    QTest::addColumn<QSize>("asked");
-    QTest::newRow("same size") << QSize(120, 90) << QSize(120, 90);
-    QTest::newRow("other size") << QSize(120, 90) << QSize(64, 200);
-  }
-  void preparedSurfaceIsBlackAndOfTheAskedSize() {
-    QFETCH(QSize, prepared);
-    QFETCH(QSize, asked);
+  // A new surface is black, of the asked size, and the one drawn on; sized
+  // anew it is black again.
+  void newSurfacesAreBlackAndOfTheAskedSize() {
     QtPlatform plat;
-    QtPlatform::PrepareSurface(prepared.width(), prepared.height());
-    plat.SizeSurface(asked.width(), asked.height());
-    QImage black(asked, QImage::Format_ARGB32_Premultiplied);
-    black.fill(Qt::black);
-    QCOMPARE(plat.Surface().size(), asked);
-    QCOMPARE(plat.Surface().convertToFormat(black.format()), black);
-    plat.FillRect({2, 3, 10, 12}, 0x143C14);  // it is the one drawn on
-    QCOMPARE(At(plat, 5, 5), QColor(20, 60, 20));
-  }
-
-  // Drawing recorded at the start and done on a worker gives the very
-  // surface of drawing at once, order kept where text (drawn at once) comes
-  // between pictures and rectangles.
-  void deferredDrawingGivesTheSameSurface() {
-    const auto draw = [](QtPlatform& p) {
-      p.SetFont("Tahoma", 9, 0xFFFFFF, true);
-      p.FillRect({0, 0, 300, 200}, 0x143C14);
-      p.DrawImage(ImageList::HexImages, HexPic::ClearFirst, 10, 10);
-      p.DrawImage(ImageList::UnitImages, UnitPic::Pikemen, 10, 10);
-      p.FrameRect({5, 5, 90, 90}, 0x0000FF);
-      p.TextOut(20, 40, "12:07", 0x000000);
-      p.DrawImage(ImageList::HexImages, HexPic::Outline, 30, 30);
-      p.FillRect({100, 20, 180, 60}, 0xFF0000);
-    };
-    QtPlatform now, later;
-    now.SizeSurface(300, 200);
-    later.SizeSurface(300, 200);
-    draw(now);
-    later.DeferDrawing();
-    draw(later);
-    later.DrawDeferred();
-    QCOMPARE(later.Surface(), now.Surface());
-    QCOMPARE(later.DirtyRect(), now.DirtyRect());
+    for (const QSize asked : {QSize(120, 90), QSize(64, 200)}) {
+      plat.SizeSurface(asked.width(), asked.height());
+      QImage black(asked, QImage::Format_ARGB32_Premultiplied);
+      black.fill(Qt::black);
+      QCOMPARE(plat.Surface().size(), asked);
+      QCOMPARE(plat.Surface().convertToFormat(black.format()), black);
+      plat.FillRect({2, 3, 10, 12}, 0x143C14);
+      QCOMPARE(At(plat, 5, 5), QColor(20, 60, 20));
+    }
   }
 
   // The player gets every command in order, those sent before it has
@@ -244,18 +214,37 @@ class TestQtPlatform : public QObject {
     QCOMPARE(seen, QStringList({"sound: play Arrow", "sound: stop"}));
   }
 
-  // Without a player the game goes on silent; a player that does not end
-  // when its input closes is ended, so quitting never hangs on it.
-  void aMissingOrStuckPlayerNeitherStopsNorHangsTheGame() {
+  // Without a player the game goes on silent.
+  void aMissingPlayerLeavesTheGameSilent() {
+    SoundPlayer missing("/nonexistent/oryn-sound");
+    missing.Play("Ping");
+    QVERIFY(missing.Started());
+    missing.Stop();
+    missing.Play("Arrow");
+    QCOMPARE(missing.Playing(), "Arrow");
+  }
+
+  // A player that does not end when its input closes is killed and reaped,
+  // so quitting never hangs on it (here without the grace period).
+  void aStuckPlayerIsEndedAtQuit() {
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath("pid");
+    const auto written = [&] {
+      QFile f(pidFile);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    qint64 pid = 0;
     {
-      SoundPlayer missing("/nonexistent/oryn-sound");
-      missing.Play("Ping");
-      missing.Stop();
-      missing.Play("Arrow");
-      QCOMPARE(missing.Playing(), "Arrow");
+      SoundPlayer stuck("/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 600", pidFile}, 0);
+      stuck.Play("Ping");
+      QTRY_VERIFY_WITH_TIMEOUT(written().endsWith('\n'), kWaitMs);
+      pid = written().trimmed().toLongLong();
+      QVERIFY(pid > 0);
+      QCOMPARE(::kill(pid_t(pid), 0), 0);  // running
     }
-    SoundPlayer stuck("/bin/sleep", {"600"});
-    stuck.Play("Ping");
+    errno = 0;
+    QCOMPARE(::kill(pid_t(pid), 0), -1);
+    QCOMPARE(errno, ESRCH);
   }
 
   void coloursAreBlueGreenRed() {
