@@ -181,9 +181,12 @@ double HeroRisk(int x, int y) {
   if (StandingShrine(x, y)) risk -= 5;         // one more mana
   const TTroop& hero = Troops[MyHero.UN];
   if (hero.Hp < hero.MaxHp && StandingTown(x, y)) risk -= 15;
-  // Near the City its bolts keep the walls clear.
-  if (const THexNum city = City(); city.x != 0)
-    risk += 3 * std::max(0, Range(x, y, city.x, city.y) - SpellRange(spShadowBolt) + 1);
+  // Near the City its bolts keep the walls clear; with the undead in the
+  // City it must come within a bolt's range.
+  if (const THexNum city = City(); city.x != 0) {
+    const int beyond = std::max(0, Range(x, y, city.x, city.y) - SpellRange(spShadowBolt) + 1);
+    risk += (Undead(UnumInHex(city.x, city.y)) ? 40 : 3) * beyond;
+  }
   return risk;
 }
 
@@ -448,15 +451,19 @@ void Bot::MoveFreeUnits() {
 }
 
 // Units are bought only into vacant towns. Before a production phase, as
-// many garrisons as the gold will replace step out of quiet villages next to
-// a hex no undead reaches, and join the army.
+// many garrisons as the gold will replace step out of quiet towns (the City
+// first) where no undead can arrive in their turn, and join the army.
 void Bot::MakeRoomForRecruits() {
   if ((TurnNumber + 1) % kProductionEvery != 0) return;
   int recruits = (GOLD + kIncomeGuess) / ProdKinds[KindOf(utSwordmen)].Price;
-  for (int b = 1; b <= MaxBuilding && b < static_cast<int>(Buildings.Length()); ++b) {
+  std::vector<int> towns;
+  for (int b = 1; b <= MaxBuilding && b < static_cast<int>(Buildings.Length()); ++b)
+    if (Buildings[b].Active && Buildings[b].BuildingType != btShrine) towns.push_back(b);
+  std::stable_partition(towns.begin(), towns.end(),
+                        [](int b) { return Buildings[b].BuildingType == btCity; });
+  for (const int b : towns) {
     if (recruits == 0) return;
     const TBuilding& town = Buildings[b];
-    if (!town.Active || town.BuildingType != btVillage) continue;
     if (NeedsHolding(town.x, town.y)) {
       --recruits;  // already vacant
       continue;
@@ -465,7 +472,8 @@ void Bot::MakeRoomForRecruits() {
     if (!Ours(u) || Troops[u].MoveLeft == 0 || Troops[u].Hp < Troops[u].MaxHp) continue;
     bool quiet = true;
     ForEachUnit([&](int v) {
-      quiet = quiet && !(Undead(v) && Range(town.x, town.y, Troops[v].x, Troops[v].y) <= 2);
+      quiet = quiet &&
+              !(Undead(v) && Range(town.x, town.y, Troops[v].x, Troops[v].y) <= Troops[v].MoveRate);
     });
     if (!quiet) continue;
     for (const THexNum& h : Around(town.x, town.y)) {
