@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Combat.h"
-#include "Game.h"
 #include "HexMap.h"
 #include "MapView.h"
 #include "Messages.h"

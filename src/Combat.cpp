@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
 #include "HexMap.h"
 #include "MapView.h"
 #include "Messages.h"
@@ -18,6 +17,8 @@
 #include "UnitTypes.h"
 
 namespace {
+
+std::string Str(int n) { return std::to_string(n); }
 
 int RollD6s(int n) {
   int sum = 0;
@@ -132,6 +133,59 @@ void HeroSlain(const TTroop& Hero, int EU, int x, int y) {
 
 }  // namespace
 
+// The player's attack order and the undead's opening attacks both pay this.
+int AttackCost(int Attacker) { return Troops[Attacker].MoveRate == 1 ? 1 : 2; }
+
+// ---- Combat sounds ---------------------------------------------------------
+
+namespace {
+
+// Combat sounds of units by side, moment and unit type (utNone = any type).
+struct TUnitSound {
+  bool Player;
+  HitSound Moment;
+  int UnitType;
+  const char* Sound;
+};
+constexpr TUnitSound kUnitSounds[] = {
+    {true, HitSound::UnitAttacks, utArchers, "Arrow"},
+    {true, HitSound::UnitAttacks, utPikemen, "Swords"},
+    {true, HitSound::UnitAttacks, utSwordmen, "Swords"},
+    {true, HitSound::UnitAttacks, utCavalry, "CavAttack"},
+    {true, HitSound::UnitAttacks, utDemonicInfantry, "DemonDam"},
+    {true, HitSound::UnitAttacks, utHero, "ShadowBolt"},
+    {true, HitSound::UnitDies, utDemonicInfantry, "DemonDam"},
+    {true, HitSound::UnitDies, utNone, "HumanDeath"},
+    {false, HitSound::UnitAttacks, utSkeletons, "Swords"},
+    {false, HitSound::UnitAttacks, utZombies, "Zombie"},
+    {false, HitSound::UnitDies, utSkeletons, "ZombieInPain"},
+    {false, HitSound::UnitDies, utZombies, "ZombieInPain"},
+};
+
+// Damage sounds of buildings by type.
+constexpr const char* kBuildingSounds[btLast + 1] = {
+    nullptr, "PopCentreDam" /*btVillage*/, "PopCentreDam" /*btCity*/, "ShrineDam" /*btShrine*/};
+
+}  // namespace
+
+// A unit's side is read from its record, which keeps it after the unit dies.
+void PlayHitSound(HitSound Moment, int Slot) {
+  if (Moment == HitSound::BuildingHit) {
+    const int type = Buildings[Slot].BuildingType;
+    if (type >= btFirst && type <= btLast) PlaySoundfileRes(kBuildingSounds[type]);
+    return;
+  }
+  const TTroop& t = Troops[Slot];
+  for (const TUnitSound& h : kUnitSounds)
+    if (h.Player == t.Player && h.Moment == Moment &&
+        (h.UnitType == t.UnitType || h.UnitType == utNone)) {
+      PlaySoundfileRes(h.Sound);
+      return;
+    }
+}
+
+// ---- Attacks ---------------------------------------------------------------
+
 // Works on copies of both units, written back at the end. ScrollTo lets
 // window events run, and the map's orders are not guarded then, so a press
 // can move the attacker or strike the same target meanwhile: the defender is
@@ -218,6 +272,19 @@ void UnitAttacksBuilding(int U, int BN) {
   UpdateDisplay();
 }
 
+// ---- Game end --------------------------------------------------------------
+
+void GameOver1() {
+  Plat().ShowWindow("Form2");
+  const TGameStats& g = MyGameStats;
+  Plat().SetText("GameOverMemo",
+                 g.GameOverReason + CRLF + CRLF + "Turn Number: " + Str(TurnNumber) + CRLF +
+                     "Player Units: " + Str(g.NumPlayUnits) + CRLF + "Undead Units: " +
+                     Str(g.NumAIUnits) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
+                     CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
+                     "Victory Points Earned: " + Str(g.VP) + CRLF);
+}
+
 // ---- Spell book ------------------------------------------------------------
 
 namespace {
@@ -240,8 +307,6 @@ const TSpell& Spell(int slot) {
   if (MyHero.HeroType != htOryn || slot < spShadowBolt || slot > spSummonDemon) return kNoSpell;
   return kSpells[slot];
 }
-
-std::string Str(int n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -279,6 +344,39 @@ void SpellTip(int SpellID) {
     Plat().SetText("Memo1", first ? part : Plat().GetText("Memo1") + part);
     first = false;
   }
+}
+
+// ---- Spell panel -----------------------------------------------------------
+
+std::string SpellButton(int N) { return "BtnSpell" + Str(N); }
+std::string RedFrame(int N) { return "SRed" + Str(N); }
+
+void BuildSpellPanel() {
+  if (MyHero.Mana == 0) {
+    HideSpellPanel();
+    return;
+  }
+  Plat().SetVisible("PanSpell", true);
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N) {
+    Plat().SetVisible(SpellButton(N), false);
+    Plat().SetVisible(RedFrame(N), false);
+  }
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N)
+    if (SpellCost(N) <= MyHero.Mana) Plat().SetVisible(SpellButton(N), true);
+}
+
+void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }
+
+// Redrawing the range plainly also takes the selection's own marker with it.
+void UnSelectSpell() {
+  for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
+  Phase = MOVE;
+  Plat().SetText("UnitInfo", "");
+  if (const int range = SpellRange(MyHero.SpellBeingCast); range > 0) {
+    const TTroop& t = Troops[Uselected];
+    HighlightRangeAndLosHexes(t.x, t.y, range, HexPic::ReachMarker, false);
+  }
+  Plat().SetCursor(0);
 }
 
 // ---- Casting ---------------------------------------------------------------

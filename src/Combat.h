@@ -1,8 +1,24 @@
-// Combat: one blow of a unit against a unit or a building. No roll to hit,
-// no counter-attack: the attacker's dice are the damage.
+// Combat: one blow of a unit against a unit or a building (no roll to hit,
+// no counter-attack: the attacker's dice are the damage), its sounds and the
+// game's end; the spell book, the spell panel and casting.
 #pragma once
 
+#include <string>
+
 #include "Main.h"
+
+// Movement points an attack costs the unit: 2, or 1 for a unit that moves 1.
+int AttackCost(int Attacker);
+
+// The moment of a fight a combat sound accompanies.
+enum class HitSound {
+  UnitAttacks,  // Slot: the attacking unit in Troops
+  UnitDies,     // Slot: the destroyed unit in Troops
+  BuildingHit,  // Slot: the building in Buildings, attacked or hit by a spell
+};
+// Plays the sound of that moment for the unit's side and type, or the
+// building's type: PlayHitSound(HitSound::UnitDies, EU).
+void PlayHitSound(HitSound Moment, int Slot);
 
 // Unit U strikes unit EU. Callers have checked range, sight and movement
 // points: the player's attack order and the undead's opening attacks.
@@ -10,6 +26,9 @@ void UnitAttacks(int U, int EU);
 // Unit U strikes building BN. Called by the turn cycle for undead standing on
 // a village, the City or a shrine.
 void UnitAttacksBuilding(int U, int BN);
+
+// Shows the game-over dialog with the reason and the game's statistics.
+void GameOver1();
 
 // ---- Spell book ------------------------------------------------------------
 // The hero's four spells by slot, in the order of the spell buttons.
@@ -33,6 +52,18 @@ int SpellCost(int SpellSlotID);
 bool SpellNeedsVacentTargetHex(int SpellSlotID);
 // Writes the spell's tip into the message pane (emptied for other slots).
 void SpellTip(int SpellID);
+
+// ---- Spell panel -----------------------------------------------------------
+// The controls of spell slot N (1..4): its button and the red frame under it.
+std::string SpellButton(int N);
+std::string RedFrame(int N);
+// Shows the panel with the buttons of the spells the hero's mana pays for, no
+// frame shown; hides it when the mana is 0.
+void BuildSpellPanel();
+void HideSpellPanel();
+// Disarms the armed spell: frames, range marks and spell cursor go, Phase is
+// MOVE again; the slot stays in MyHero.SpellBeingCast.
+void UnSelectSpell();
 
 // ---- Casting ---------------------------------------------------------------
 // Casts the armed spell (MyHero.SpellBeingCast) at the hex: refuses with

@@ -10,77 +10,12 @@
 #include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "StartForces.h"
 #include "UTroops.h"
 
 namespace {
 std::string Str(int n) { return std::to_string(n); }
 }  // namespace
-
-// ---- Unit information and sound -------------------------------------------
-
-void DashInfo(int x, int y) {
-  Plat().SetText("UnitInfo", "");
-  if (!ValidHex(x, y)) return;
-  std::string s = "Hex:" + Str(x) + ":" + Str(y) + "  " + TerName(x, y);
-  if (const int b = BuildingInHex(x, y); b > 0)
-    s += " HP:" + Str(Buildings[b].MaxHp) + "/" + Str(Buildings[b].Hp);
-  if (const int u = UMAP[x][y]; u > 0) {
-    const TTroop& t = Troops[u];
-    s += CRLF + "Unit:" + Str(u) + " - " + UnitTypeName(u);
-    s += CRLF + "Move:" + Str(t.MoveRate) + "/" + Str(t.MoveLeft);
-    if (t.UnitType == utHero) s += "   Mana:" + Str(MyHero.MaxMana) + "/" + Str(MyHero.Mana);
-    s += CRLF + "Hp:" + Str(t.MaxHp) + "/" + Str(t.Hp);
-    s += CRLF + "Attack:" + Str(t.Att);
-    s += CRLF + "Level:" + Str(t.Level) + "  Exp:" + Str(t.Exp);
-  }
-  Plat().SetText("UnitInfo", s);
-}
-
-namespace {
-
-// Combat sounds of units by side, moment and unit type (utNone = any type).
-struct TUnitSound {
-  bool Player;
-  HitSound Moment;
-  int UnitType;
-  const char* Sound;
-};
-constexpr TUnitSound kUnitSounds[] = {
-    {true, HitSound::UnitAttacks, utArchers, "Arrow"},
-    {true, HitSound::UnitAttacks, utPikemen, "Swords"},
-    {true, HitSound::UnitAttacks, utSwordmen, "Swords"},
-    {true, HitSound::UnitAttacks, utCavalry, "CavAttack"},
-    {true, HitSound::UnitAttacks, utDemonicInfantry, "DemonDam"},
-    {true, HitSound::UnitAttacks, utHero, "ShadowBolt"},
-    {true, HitSound::UnitDies, utDemonicInfantry, "DemonDam"},
-    {true, HitSound::UnitDies, utNone, "HumanDeath"},
-    {false, HitSound::UnitAttacks, utSkeletons, "Swords"},
-    {false, HitSound::UnitAttacks, utZombies, "Zombie"},
-    {false, HitSound::UnitDies, utSkeletons, "ZombieInPain"},
-    {false, HitSound::UnitDies, utZombies, "ZombieInPain"},
-};
-
-// Damage sounds of buildings by type.
-constexpr const char* kBuildingSounds[btLast + 1] = {
-    nullptr, "PopCentreDam" /*btVillage*/, "PopCentreDam" /*btCity*/, "ShrineDam" /*btShrine*/};
-
-}  // namespace
-
-// A unit's side is read from its record, which keeps it after the unit dies.
-void PlayHitSound(HitSound Moment, int Slot) {
-  if (Moment == HitSound::BuildingHit) {
-    const int type = Buildings[Slot].BuildingType;
-    if (type >= btFirst && type <= btLast) PlaySoundfileRes(kBuildingSounds[type]);
-    return;
-  }
-  const TTroop& t = Troops[Slot];
-  for (const TUnitSound& h : kUnitSounds)
-    if (h.Player == t.Player && h.Moment == Moment &&
-        (h.UnitType == t.UnitType || h.UnitType == utNone)) {
-      PlaySoundfileRes(h.Sound);
-      return;
-    }
-}
 
 // ---- New game and game end -------------------------------------------------
 
@@ -149,51 +84,24 @@ void ForgetOldGameInWindow() {
   EnableFormControls();
 }
 
-void GameOver1() {
-  Plat().ShowWindow("Form2");
-  const TGameStats& g = MyGameStats;
-  Plat().SetText("GameOverMemo",
-                 g.GameOverReason + CRLF + CRLF + "Turn Number: " + Str(TurnNumber) + CRLF +
-                     "Player Units: " + Str(g.NumPlayUnits) + CRLF + "Undead Units: " +
-                     Str(g.NumAIUnits) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
-                     CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
-                     "Victory Points Earned: " + Str(g.VP) + CRLF);
-}
-
-// ---- Spell panel -----------------------------------------------------------
-
-std::string SpellButton(int N) { return "BtnSpell" + Str(N); }
-std::string RedFrame(int N) { return "SRed" + Str(N); }
-
-void BuildSpellPanel() {
-  if (MyHero.Mana == 0) {
-    HideSpellPanel();
-    return;
-  }
-  Plat().SetVisible("PanSpell", true);
-  for (int N = spShadowBolt; N <= spSummonDemon; ++N) {
-    Plat().SetVisible(SpellButton(N), false);
-    Plat().SetVisible(RedFrame(N), false);
-  }
-  for (int N = spShadowBolt; N <= spSummonDemon; ++N)
-    if (SpellCost(N) <= MyHero.Mana) Plat().SetVisible(SpellButton(N), true);
-}
-
-void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }
-
-// Redrawing the range plainly also takes the selection's own marker with it.
-void UnSelectSpell() {
-  for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
-  Phase = MOVE;
-  Plat().SetText("UnitInfo", "");
-  if (const int range = SpellRange(MyHero.SpellBeingCast); range > 0) {
-    const TTroop& t = Troops[Uselected];
-    HighlightRangeAndLosHexes(t.x, t.y, range, HexPic::ReachMarker, false);
-  }
-  Plat().SetCursor(0);
-}
-
 // ---- Player orders on the map ----------------------------------------------
+
+void SelectUnit(int u, int x, int y) {
+  Uselected = u;
+  HighlightHex(x, y, HexPic::SelectMarker);
+  if (Troops[u].UnitType == utHero) BuildSpellPanel();
+}
+
+void UnSelectUnit() {
+  if (Uselected <= 0) return;
+  const TTroop& t = Troops[Uselected];
+  RenderHex(t.x, t.y);
+  if (t.UnitType == utHero) HideSpellPanel();
+  if (ShowingMoves) {
+    ClearShownMoves();
+    ShowingMoves = false;
+  }
+}
 
 namespace {
 
@@ -262,8 +170,6 @@ void MapLeftClickMove(int x, int y) {
 
 // Checks in the game's order; the first four refuse silently, the rest with
 // a sentence. The points are spent before the blow is struck.
-int AttackCost(int Attacker) { return Troops[Attacker].MoveRate == 1 ? 1 : 2; }
-
 std::string AttackRefusal(int Attacker, int x, int y) {
   const TTroop& me = Troops[Attacker];
   const int distance = UnitRange(Attacker, UnumInHex(x, y));

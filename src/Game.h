@@ -1,22 +1,10 @@
-// Game flow: new game, messages and sound, the spell panel, the player's
-// orders, the turn cycle and the production phase.
+// Game flow: new game, the selection and the player's orders, the turn cycle
+// and the production phase.
 #pragma once
 
 #include <string>
 
 #include "Main.h"
-
-// ---- Unit information and sound -------------------------------------------
-void DashInfo(int x, int y);
-// The moment of a fight a combat sound accompanies.
-enum class HitSound {
-  UnitAttacks,  // Slot: the attacking unit in Troops
-  UnitDies,     // Slot: the destroyed unit in Troops
-  BuildingHit,  // Slot: the building in Buildings, attacked or hit by a spell
-};
-// Plays the sound of that moment for the unit's side and type, or the
-// building's type: PlayHitSound(HitSound::UnitDies, EU).
-void PlayHitSound(HitSound Moment, int Slot);
 
 // ---- New game and game end -------------------------------------------------
 void LoadScenario(const std::string& name);
@@ -29,27 +17,14 @@ void NewGame();
 void ForgetOldGameInWindow();
 // The turn line "Turn N        Gold:G" of the turn display.
 std::string TurnLine();
-// Shows the game-over dialog with the reason and the game's statistics.
-void GameOver1();
-
-// ---- Spell panel -----------------------------------------------------------
-// The controls of spell slot N (1..4): its button and the red frame under it.
-std::string SpellButton(int N);
-std::string RedFrame(int N);
-// Shows the panel with the buttons of the spells the hero's mana pays for, no
-// frame shown; hides it when the mana is 0.
-void BuildSpellPanel();
-void HideSpellPanel();
-// Disarms the armed spell: frames, range marks and spell cursor go, Phase is
-// MOVE again; the slot stays in MyHero.SpellBeingCast.
-void UnSelectSpell();
 
 // ---- Player orders on the map ----------------------------------------------
+// The selection: Uselected, its marker and, for the hero, the spell panel.
+void SelectUnit(int u, int x, int y);
+void UnSelectUnit();
 // A left press in the MOVE phase: select, deselect, or move the selected unit
 // to a marked empty hex.
 void MapLeftClickMove(int x, int y);
-// Movement points an attack costs the unit: 2, or 1 for a unit that moves 1.
-int AttackCost(int Attacker);
 // Why the player's unit Attacker may not strike the undead unit on (x, y), in
 // the order the right press checks it: the sentence it refuses with, or the
 // empty text when the attack would be made.

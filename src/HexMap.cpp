@@ -113,7 +113,7 @@ std::string TerName(int x, int y) {
   return kNames[TERR(MAP[x][y])];
 }
 
-// ---- Line of sight ----------------------------------
+// ---- Line of sight ---------------------------------------------------------
 
 std::vector<THexNum>* LosTrace = nullptr;
 

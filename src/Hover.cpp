@@ -2,6 +2,7 @@
 // table of the selection and the right press's own attack checks.
 #include "Hover.h"
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"

@@ -80,13 +80,14 @@ void SetUmap();
 void ClearUmap();
 std::string UnitTypeName(int u);
 std::string BuildTypeName(int u);
-void SelectUnit(int u, int x, int y);
-void UnSelectUnit();
 bool IsUnitSummonedType(int U);
 // Slot of an active unit of the other side than Player next to the hex, or 0.
 int IsHexInZOC(int x, int y, bool Player);
-// Places both sides' starting forces for a scenario and builds the buildings.
-void SetUpStartTroops(int ScenarioNum);
+
+// ---- Unit information pane -------------------------------------------------
+// Writes what hex (x, y) holds into UnitInfo: coordinates and terrain, the
+// building's hit points, the unit's figures.
+void DashInfo(int x, int y);
 
 // ---- Experience ------------------------------------------------------------
 // One experience point for a player's unit; every tenth raises its level with

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "AI.h"
-#include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "MapGen.h"
 #include "MiscFunctions.h"
+#include "StartForces.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"

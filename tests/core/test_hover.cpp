@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "Game.h"
 #include "HexMap.h"
 #include "Hover.h"
 #include "Main.h"

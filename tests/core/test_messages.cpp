@@ -2,7 +2,7 @@
 // game-over summary.
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "Combat.h"
 #include "HexMap.h"
 #include "Messages.h"
 #include "TestPlatform.h"

@@ -9,6 +9,7 @@
 #include "MiscFunctions.h"
 #include "Movement.h"
 #include "SaveGame.h"
+#include "StartForces.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"

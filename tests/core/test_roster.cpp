@@ -2,6 +2,7 @@
 // by hex and the invariant checker.
 #include <gtest/gtest.h>
 
+#include "Game.h"
 #include "HexMap.h"
 #include "MapView.h"
 #include "TestPlatform.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Combat.h"
 #include "Game.h"
 #include "MapView.h"
 #include "MiscFunctions.h"

@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "Combat.h"
 #include "FormFixture.h"
-#include "Game.h"
 #include "Guard.h"
 #include "Main.h"
 #include "MapWidget.h"

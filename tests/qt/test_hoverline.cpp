@@ -25,7 +25,6 @@
 #include "SaveGame.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "UTroops.h"
 
 namespace {
 

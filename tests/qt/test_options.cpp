@@ -15,7 +15,6 @@
 #include <functional>
 
 #include "FormFixture.h"
-#include "Game.h"
 #include "Guard.h"
 #include "Main.h"
 #include "MapWidget.h"

@@ -16,7 +16,6 @@
 
 #include "ControlNames.h"
 #include "FormFixture.h"
-#include "Game.h"
 #include "Main.h"
 #include "MapWidget.h"
 #include "Messages.h"

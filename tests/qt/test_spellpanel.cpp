@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "FormFixture.h"
+#include "Game.h"
 #include "Main.h"
 #include "MapWidget.h"
-#include "UTroops.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Bot.h"
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
