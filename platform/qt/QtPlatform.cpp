@@ -85,11 +85,11 @@ QVector<QImage> QtPlatform::LoadPictureList(const char* file, int side) {
     qCWarning(lcCore) << "missing or damaged picture strip" << file;
     return list;
   }
-  const auto* tiles = reinterpret_cast<const uchar*>(packed.constData() + kHeader);
-  for (std::uint32_t i = 0; i < head[1]; ++i)
-    list.push_back(
-        QImage(tiles + tileBytes * i, side, side, side * 4, QImage::Format_ARGB32_Premultiplied)
-            .copy());  // the packed bytes are not the image's to keep
+  for (std::uint32_t i = 0; i < head[1]; ++i) {
+    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);  // rows of side * 4 bytes
+    std::memcpy(tile.bits(), packed.constData() + kHeader + tileBytes * i, size_t(tileBytes));
+    list.push_back(tile);
+  }
   return list;
 }
 
