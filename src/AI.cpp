@@ -40,6 +40,11 @@ constexpr int kUnitScore[] = {
     /* utWorkers */ 3,
 };
 
+// The undead turn's pauses: after the alarm, and with an attacker's marker
+// shown before its blow.
+constexpr int kPanicPause = 1000;
+constexpr int kAttackerMarkPause = 400;
+
 // Upper distance of bands 1..4; band 5 takes everything beyond.
 constexpr int kBandTop[] = {0, 2, 6, 12, 20};
 constexpr int kBands = 5;
@@ -96,7 +101,7 @@ void SetTargets() {
     if (!bd.Active) continue;
     TTarget& tar = Targets[t];
     tar.Active = true;
-    tar.TarType = 2;
+    tar.TarType = tkBuilding;
     tar.TarId = b;
     tar.Location = XYtoHexNum(bd.x, bd.y);
     const int type = bd.BuildingType;
@@ -120,7 +125,7 @@ void SetTargets() {
     if (MyScore > 0) {
       TTarget& tar = Targets[t];
       tar.Active = true;
-      tar.TarType = 1;
+      tar.TarType = tkUnit;
       tar.TarId = u;
       tar.Location = XYtoHexNum(unit.x, unit.y);
       tar.Score = MyScore;
@@ -185,11 +190,10 @@ void FirstAttack() {
     const int NumTargets = static_cast<int>(victims.size());
     const TTroop TarUnit = victims[DRoll(NumTargets) - 1];
     HighlightHex(x, y, HexPic::SelectMarker);
-    Plat().Sleep(400);
+    Plat().Sleep(kAttackerMarkPause);
     UnitAttacks(u, TarUnit.ID);
     RenderHex(x, y);
-    const int ac = Troops[u].MoveRate >= 2 ? 2 : 1;
-    Troops[u].MoveLeft -= ac;
+    Troops[u].MoveLeft -= AttackCost(u);
     if (MyGameStats.GameOver) return;
   }
 }
@@ -256,7 +260,7 @@ struct UndeadTurnFlags {
 void UndeadTurn() {
   UndeadTurnFlags flags;
   PlaySoundfileRes("Panic");
-  Plat().Sleep(1000);
+  Plat().Sleep(kPanicPause);
   SetTargets();
   BeginPass("Undead attack");
   FirstAttack();

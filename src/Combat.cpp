@@ -79,7 +79,7 @@ bool AttackIsValid(int U, int EU) {
 int RollAttackDamage(const TTroop& MyUnit) {
   int Dam = RollD6s(MyUnit.Att);
   if (MyUnit.UnitType == utHero) {
-    if (MyHero.HeroType == 1) Dam = DRoll(4) + 1;
+    if (MyHero.HeroType == htOryn) Dam = DRoll(4) + 1;
     Dam += RollD6s(MyUnit.Att);
   }
   return Dam;
@@ -133,8 +133,13 @@ void HeroSlain(const TTroop& Hero, int EU, int x, int y) {
 
 }  // namespace
 
-// The player's attack order and the undead's opening attacks both pay this.
-int AttackCost(int Attacker) { return Troops[Attacker].MoveRate == 1 ? 1 : 2; }
+// A unit that cannot move at all comes only from a saved game; the player's
+// order has always charged it 2 and the undead's attack 1.
+int AttackCost(int Attacker) {
+  const TTroop& t = Troops[Attacker];
+  if (t.MoveRate == 1 || (t.MoveRate == 0 && !t.Player)) return 1;
+  return 2;
+}
 
 // ---- Combat sounds ---------------------------------------------------------
 

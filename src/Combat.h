@@ -8,6 +8,7 @@
 #include "Main.h"
 
 // Movement points an attack costs the unit: 2, or 1 for a unit that moves 1.
+// The player's attack order and the undead's opening attacks both pay it.
 int AttackCost(int Attacker);
 
 // The moment of a fight a combat sound accompanies.
@@ -39,9 +40,6 @@ enum SpellSlot : int {
   spRainOfFire = 3,
   spSummonDemon = 4,
 };
-// MyHero.HeroType of the one hero the spell book knows.
-constexpr int htOryn = 1;
-
 // The spell table. For any other hero type, and any slot outside 1..4, a
 // spell has range 0, needs sight, does no damage, costs nothing and needs no
 // free hex. A range of 0 means unlimited.

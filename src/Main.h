@@ -73,9 +73,15 @@ struct TBuilding {
   std::string Name;
 };
 
+// TTarget.TarType: what the undead march on.
+enum TargetKind : int {
+  tkUnit = 1,
+  tkBuilding = 2,
+};
+
 struct TTarget {
   bool Active = false;  // entry in use
-  Byte TarType;         // 1 a unit, 2 a building
+  Byte TarType;         // tkUnit or tkBuilding
   Integer TarId = 0;    // unit or building slot
   THexNum Location;     // where the target stands
   Integer Score = 0;    // its attraction
@@ -115,8 +121,11 @@ struct TGameStats {
   Integer VP = 0;  // victory points
 };
 
+// THero.HeroType of the one hero there is, Oryn; 0 before the hero exists.
+constexpr int htOryn = 1;
+
 struct THero {
-  Integer HeroType = 0;  // 1 once the hero exists
+  Integer HeroType = 0;  // htOryn once the hero exists
   Integer Mana = 0;
   Integer MaxMana = 0;
   Integer UN = 0;              // the hero's slot in Troops

@@ -127,7 +127,7 @@ void ClearShownMoves() {
 
 // ---- Path finding ----------------------------------------------------------
 
-int PathIterLimit = 2000;
+int PathIterLimit = DefaultPathIterLimit;
 
 namespace {
 
@@ -228,7 +228,7 @@ int SearchPath(TNodes& NODES, const THexNum& h1, const THexNum& h2, int Unum) {
     if (COMPHNUM(NODES[c].HexNum, h2)) return c;
     if (!ExpandNode(NODES, NodeMax, c, h1, h2, Unum, utype)) return 0;
     if (Iters > PathIterLimit) {
-      MMES("ERROR! Exiting Pathfinder because Iters>2000");
+      MMES("ERROR! Exiting Pathfinder because Iters>" + std::to_string(PathIterLimit));
       return 0;
     }
   }

@@ -13,8 +13,9 @@ int ReachCost(int x, int y);
 void ClearShownMoves();
 
 // ---- Path finding ----------------------------------------------------------
-// Expansions after which FindPath gives up (2000). Each expansion closes one of
-// at most 400 nodes for good, so the game never reaches it; tests lower it.
+// Expansions after which FindPath gives up. Each expansion closes one of at
+// most 400 nodes for good, so the game never reaches it; tests lower it.
+constexpr int DefaultPathIterLimit = 2000;
 extern int PathIterLimit;
 
 int FindPath(const THexNum& h1, const THexNum& h2, int Unum);

@@ -220,7 +220,7 @@ bool ReadGameText(std::string_view text, TLoadedGame& g) {
                            kBuildingSlots * kBuildingLines + kScenarioLines + kHeroLines + 1;
   if (r.BytesLeft() < kShortestLine * rest) return false;
 
-  g.Troops.SetLength(static_cast<std::size_t>(g.MaxUnit) + 20);
+  g.Troops.SetLength(static_cast<std::size_t>(g.MaxUnit) + LoadedRosterMargin);
   for (int u = 0; u <= g.MaxUnit && r.ok(); ++u) ReadUnit(r, g.Troops[u]);
   g.Buildings.SetLength(kBuildingSlots);
   for (int b = 0; b < kBuildingSlots && r.ok(); ++b) ReadBuilding(r, g.Buildings[b]);

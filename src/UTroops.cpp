@@ -12,8 +12,8 @@
 
 void TroopsInit() {
   Troops.Clear();
-  Troops.SetLength(201);
-  MaxUnit = 200;
+  Troops.SetLength(RosterStartSlots + 1);
+  MaxUnit = RosterStartSlots;
 }
 
 TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
@@ -23,10 +23,10 @@ TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
       p = s;
       break;
     }
-  // Grow before storing, so one of the last ten slots never fills the roster.
-  if (p > MaxUnit - 10) {
-    Troops.SetLength(static_cast<std::size_t>(MaxUnit) + 51);
-    MaxUnit += 50;
+  // Grow before storing, so one of the reserve slots never fills the roster.
+  if (p > MaxUnit - RosterReserve) {
+    Troops.SetLength(static_cast<std::size_t>(MaxUnit) + RosterGrowth + 1);
+    MaxUnit += RosterGrowth;
   }
 
   TTroop t;
@@ -46,7 +46,7 @@ TTroop AddTroop(int x, int y, int UnitType, const std::string& Name) {
   t.Player = ut.Player;
   if (UnitType == utHero) {
     MyHero.UN = p;
-    MyHero.HeroType = 1;
+    MyHero.HeroType = htOryn;
     MyHero.MaxMana = 4;
     MyHero.Mana = 4;
   }
@@ -189,10 +189,25 @@ void DashInfo(int x, int y) {
 
 namespace {
 
+// Experience grows up to kMaxExp points; every kExpPerLevel-th point brings
+// the next level.
+constexpr int kMaxExp = 250;
+constexpr int kExpPerLevel = 10;
+// The bonus of a new level, by a d20: up to kHpBonusTop more hit points, up
+// to kMoveBonusTop a movement point, above that the rare bonus.
+constexpr int kBonusDie = 20;
+constexpr int kHpBonusTop = 10;
+constexpr int kMoveBonusTop = 15;
+// Hit points a bonus adds: kHpBonusBase and a d(kHpBonusDie).
+constexpr int kHpBonusBase = 5;
+constexpr int kHpBonusDie = 5;
+// The rare bonus is attack on a d20 up to this, else its special kind.
+constexpr int kRareAttackTop = 10;
+
 // The bonus of the third kind: archers may gain range and the hero mana; for
 // everybody else it is attack once more.
 void RareBonus(TTroop& t) {
-  if (DRoll(20) <= 10 || (t.UnitType != utHero && t.UnitType != utArchers)) {
+  if (DRoll(kBonusDie) <= kRareAttackTop || (t.UnitType != utHero && t.UnitType != utArchers)) {
     t.Att += 1;
     PlayerMessage("Level Up! (Attack Bonus)");
   } else if (t.UnitType == utHero) {
@@ -218,20 +233,20 @@ void ExpPoint(int U) {
     return;
   }
   int Mlvl = 0;
-  if (t.Exp < 250) {
+  if (t.Exp < kMaxExp) {
     t.Exp += 1;
-    if (t.Exp % 10 == 0) Mlvl = t.Exp / 10 + 1;
+    if (t.Exp % kExpPerLevel == 0) Mlvl = t.Exp / kExpPerLevel + 1;
   }
   if (Mlvl <= t.Level) return;
   t.Level = Mlvl;
   PlaySoundfileRes("TaDa");
-  const int r = DRoll(20);
-  if (r <= 10) {
+  const int r = DRoll(kBonusDie);
+  if (r <= kHpBonusTop) {
     // Capped at the field's 255, which only many hit-point bonuses on one unit reach.
-    t.MaxHp = std::min(t.MaxHp + 5 + DRoll(5), 255);
+    t.MaxHp = std::min(t.MaxHp + kHpBonusBase + DRoll(kHpBonusDie), 255);
     t.Hp = t.MaxHp.Value();
     PlayerMessage("Level Up! (Hit Point Bonus)");
-  } else if (r <= 15) {
+  } else if (r <= kMoveBonusTop) {
     t.MoveRate += 1;
     t.MoveLeft += 1;
     PlayerMessage("Level Up! (Move Bonus)");

@@ -64,6 +64,16 @@ constexpr int BuildingTypeOfTerrain(int code) {
   return btNone;
 }
 
+// ---- Roster size -------------------------------------------------------------
+// A new roster has slots 1..RosterStartSlots. When a unit takes one of the
+// last RosterReserve slots, the roster grows by RosterGrowth.
+constexpr int RosterStartSlots = 200;
+constexpr int RosterGrowth = 50;
+constexpr int RosterReserve = 10;
+// A load makes the roster MaxUnit + LoadedRosterMargin entries long: a margin
+// past the last usable slot.
+constexpr int LoadedRosterMargin = 20;
+
 void TroopsInit();
 TTroop AddTroop(int x, int y, int UnitType, const std::string& Name);
 TBuilding AddBuilding(int x, int y, int BuildingType, const std::string& Name);

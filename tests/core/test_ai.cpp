@@ -93,7 +93,7 @@ TEST_F(Undead, FullTableOverwritesSlot99) {
   SetTargets();
   EXPECT_EQ(Logged("Max Targets Reached"), 50 + 60 - 98);
   ASSERT_TRUE(Targets[99].Active);
-  EXPECT_EQ(Targets[99].TarType, 1);
+  EXPECT_EQ(Targets[99].TarType, tkUnit);
   EXPECT_EQ(Targets[99].TarId, last);
   EXPECT_FALSE(Targets[100].Active);
   // Slots 1..98 sorted: the 48 swordmen first, then 50 villages.

@@ -26,7 +26,7 @@ THexNum H(int x, int y) { return XYtoHexNum(x, y); }
 class Pathing : public OpenMapTest {
  protected:
   void TearDown() override {
-    PathIterLimit = 2000;
+    PathIterLimit = DefaultPathIterLimit;
     CoreTest::TearDown();
   }
   void Wall(int x, int y) {
@@ -143,7 +143,7 @@ TEST_F(Pathing, ExpansionLimit) {
   PathIterLimit = 1;
   plat.ClearRecords();
   EXPECT_EQ(FindPath(H(5, 5), H(5, 7), s), -1);
-  EXPECT_EQ(plat.logs, std::vector<std::string>{"ERROR! Exiting Pathfinder because Iters>2000"});
+  EXPECT_EQ(plat.logs, std::vector<std::string>{"ERROR! Exiting Pathfinder because Iters>1"});
   EXPECT_EQ(plat.pumps, 2);
 }
 

@@ -53,7 +53,7 @@ TEST_F(Roster, TheHeroSetsMyHero) {
   AddTroop(1, 1, utPikemen, "Pikemen");
   const TTroop h = AddTroop(4, 4, utHero, "Oryn");
   EXPECT_EQ(MyHero.UN, h.ID);
-  EXPECT_EQ(MyHero.HeroType, 1);
+  EXPECT_EQ(MyHero.HeroType, htOryn);
   EXPECT_EQ(MyHero.Mana, 4);
   EXPECT_EQ(MyHero.MaxMana, 4);
   EXPECT_EQ(h.Image, 5);
