@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Activity.h"
 #include "Combat.h"
 #include "HexMap.h"
 #include "MapView.h"
@@ -274,7 +275,7 @@ void UndeadTurn() {
 }
 
 bool SkipUndeadTurn() {
-  if (!AI_TURN_IN_PROGRESS && !NEW_TURN_IN_PROGRESS) return false;
+  if (!MayRun(Order::SkipUndeadTurn)) return false;
   SkipPauses = true;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Activity.h"
 #include "HexMap.h"
 #include "MapView.h"
 #include "Messages.h"
@@ -368,6 +369,10 @@ void BuildSpellPanel() {
   }
   for (int N = spShadowBolt; N <= spSummonDemon; ++N)
     if (SpellCost(N) <= MyHero.Mana) Plat().SetVisible(SpellButton(N), true);
+  // A refused cast leaves its spell armed: the frame keeps saying so.
+  if (const int S = MyHero.SpellBeingCast;
+      Phase == CAST && S >= spShadowBolt && S <= spSummonDemon && SpellCost(S) <= MyHero.Mana)
+    Plat().SetVisible(RedFrame(S), true);
 }
 
 void HideSpellPanel() { Plat().SetVisible("PanSpell", false); }
@@ -396,10 +401,17 @@ constexpr int kMaxAnimationPolls = 500;
 constexpr int kNoAnimation = -1;
 
 // Presses are shut out for as long as the cast runs, and let in again even
-// when a failed check abandons it.
+// when a failed check abandons it. The game-over dialog, which a strike may
+// bring up, waits for the cast to end.
 struct TCastRunning {
-  TCastRunning() { CAST_IN_PROGRESS = true; }
-  ~TCastRunning() { CAST_IN_PROGRESS = false; }
+  TCastRunning() {
+    CAST_IN_PROGRESS = true;
+    HoldGameOverButtons(true);
+  }
+  ~TCastRunning() {
+    CAST_IN_PROGRESS = false;
+    HoldGameOverButtons(false);
+  }
   TCastRunning(const TCastRunning&) = delete;
   TCastRunning& operator=(const TCastRunning&) = delete;
 };

@@ -66,8 +66,9 @@ void ProdKindClick(int N);
 void PlaceUnit(int x, int y);
 
 // ---- Game-over dialog buttons ----------------------------------------------
-// New Game (Button1) and Rage Quit (Button2). Both do nothing while NewTurn
-// runs: the dialog's buttons are greyed out then, and a new game in the
-// middle of the old turn would let the rest of that turn run on it.
+// New Game (Button1) and Rage Quit (Button2). Both act only on a lost game,
+// after the order that lost it has returned: the dialog's buttons are greyed
+// out while End Turn's cycle or a cast runs, and a new game in the middle of
+// either would let the rest of it run on the new game.
 void GameOverNewGame();
 void GameOverRageQuit();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AI.h"
+#include "Activity.h"
 #include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
@@ -43,14 +44,6 @@ constexpr TIncome kBuildingIncome[] = {
 
 // The turn buttons of the main window, greyed out while the cycle runs.
 constexpr const char* kTurnButtons[] = {"BtnEndTurn", "BtnOptions", "BtnNextUnit", "BtnPrevUnit"};
-// The game-over dialog's buttons: a new game or quitting in the middle of the
-// cycle would leave the rest of the old turn to run on the new game.
-constexpr const char* kGameOverButtons[] = {"Form2.Button1", "Form2.Button2"};
-
-void EnableGameOverButtons(bool enabled) {
-  for (const char* b : kGameOverButtons) Plat().SetEnabled(b, enabled);
-}
-
 void Heal(TTroop& t) { t.Hp = std::min(t.Hp + kHealing, t.MaxHp.Value()); }
 
 bool StandingBuildingOn(int x, int y) { return BuildNumInHex(XYtoHexNum(x, y)) > 0; }
@@ -144,9 +137,10 @@ void TurnSteps() {
   Uselected = 0;
   CntSumUnits = 0;
   PlayerMessage("");
-  if (Phase == CAST) {  // a chosen spell is dropped; the cursor stays as it is
+  if (Phase == CAST) {  // a chosen spell is dropped, and its cursor with it
     DrawMap();
     Phase = MOVE;
+    Plat().SetCursor(0);
   }
   RepairBuildings();
   UndeadTurn();
@@ -182,13 +176,15 @@ void EnableFormControls() {
 // the caller, and the new turn's sound and production phase do not come.
 void NewTurn() {
   DisableFormControls();
-  EnableGameOverButtons(false);
+  // A new game or quitting in the middle of the cycle would leave the rest of
+  // the old turn to run on the new game.
+  HoldGameOverButtons(true);
   NEW_TURN_IN_PROGRESS = true;
   SkipPauses = false;
   const auto release = [] {
     NEW_TURN_IN_PROGRESS = false;
     SkipPauses = false;  // the next turn starts at normal pace
-    EnableGameOverButtons(true);
+    HoldGameOverButtons(false);
     EnableFormControls();
   };
   try {
@@ -198,6 +194,7 @@ void NewTurn() {
     throw;
   }
   release();
+  if (MyGameStats.GameOver) return;  // a lost game opens no new turn
   if (TurnNumber % kProductionEvery == 0) {
     PlaySoundfileRes("Production");
     ProductionPhaseOn();
@@ -307,12 +304,12 @@ void ProductionPhaseOff() {
 // ---- Game-over dialog ----------------------------------------------------------
 
 void GameOverNewGame() {
-  if (NEW_TURN_IN_PROGRESS) return;
+  if (!MayRun(Order::GameOverDialog)) return;
   Plat().SetVisible("Form2", false);
   NewGame();
 }
 
 void GameOverRageQuit() {
-  if (NEW_TURN_IN_PROGRESS) return;
+  if (!MayRun(Order::GameOverDialog)) return;
   Plat().Quit();
 }

@@ -2,6 +2,7 @@
 // routing of presses on the map, of the turn buttons and of the spell buttons.
 #include <filesystem>
 
+#include "Activity.h"
 #include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
@@ -28,26 +29,51 @@ void FormCreate(std::optional<std::uint32_t> Seed) {
   NewGame();
 }
 
+namespace {
+
+// A lost game stops where it was lost: the selection goes, the turn buttons
+// stay grey until a new game or a load, and the summary is written anew, so
+// that its turn is the turn line's.
+void StopLostGame() {
+  if (Phase == CAST) UnSelectSpell();
+  if (Uselected > 0) {
+    UnSelectUnit();
+    Uselected = 0;
+  }
+  for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit"}) Plat().SetEnabled(b, false);
+  GameOver1();
+  UpdateDisplay();
+}
+
+}  // namespace
+
 // Routes a press on the map by phase and button. Phase is read anew for each
-// line, though no order switches it to one a later line would take. A press
-// that arrives while a spell is being cast (its scroll and its animation let
-// events run) is dropped whole, so the cast's message stays.
+// line, though no order switches it to one a later line would take. While End
+// Turn's cycle runs a left press only shows its hex, as the orders themselves
+// do while the undead act.
 void MapImageMouseDown(MouseButton Button, int X, int Y) {
-  if (CAST_IN_PROGRESS) return;
+  if (!MayRun(Order::MapLook)) return;
   PlayerMessage("");
   CombatMessage("");
   MouseHex(X, Y);
   if (HexCurs.x < 1) return;
+  if (!MayRun(Order::MapPress)) {
+    if (Button == MouseButton::Left) DashInfo(HexCurs.x, HexCurs.y);
+    return;
+  }
   if (Phase == MOVE && Button == MouseButton::Left) MapLeftClickMove(HexCurs.x, HexCurs.y);
   if (Phase == MOVE && Button == MouseButton::Right) MapRightClickMove(HexCurs.x, HexCurs.y);
-  if (Phase == CAST && Button == MouseButton::Left) CastSpell(HexCurs.x, HexCurs.y);
+  if (Phase == CAST && Button == MouseButton::Left) {
+    CastSpell(HexCurs.x, HexCurs.y);
+    if (MyGameStats.GameOver) StopLostGame();
+  }
   if (Phase == PROD && Button == MouseButton::Left && UT_Placed > 0)
     PlaceUnit(HexCurs.x, HexCurs.y);
 }
 
 // Runs between the two presses of a double click, at the pointer's position.
 void MapImageDblClick() {
-  if (CAST_IN_PROGRESS) return;
+  if (!MayRun(Order::DoubleClick)) return;
   const TPoint p = Plat().PointerOnMap();
   MouseHex(p.x, p.y);
   if (Phase == MOVE && HexCurs.x >= 1) MapDblClickMove(HexCurs.x, HexCurs.y);
@@ -56,27 +82,39 @@ void MapImageDblClick() {
 // The button is greyed out while the cycle runs; a press that reaches here
 // all the same must not start a second cycle inside the first.
 void BtnEndTurnClick() {
-  if (NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS) return;
+  if (!MayRun(Order::EndTurn)) return;
   NewTurn();
-  // The player's turn starts here: keep it, unless the game has just ended.
-  if (!MyGameStats.GameOver) AutoSave();
+  if (MyGameStats.GameOver) return StopLostGame();
+  AutoSave();  // the player's turn starts here: keep it
 }
 
-void Pro1Click() { ProdKindClick(1); }
-void Pro2Click() { ProdKindClick(2); }
-void Pro3Click() { ProdKindClick(3); }
-void Pro4Click() { ProdKindClick(4); }
-void Pro5Click() { ProdKindClick(5); }
-void Button1Click() { ProductionPhaseOff(); }
+namespace {
+
+void ProdClick(int N) {
+  if (MayRun(Order::ProductionPanel)) ProdKindClick(N);
+}
+
+}  // namespace
+
+void Pro1Click() { ProdClick(1); }
+void Pro2Click() { ProdClick(2); }
+void Pro3Click() { ProdClick(3); }
+void Pro4Click() { ProdClick(4); }
+void Pro5Click() { ProdClick(5); }
+void Button1Click() {
+  if (MayRun(Order::ProductionPanel)) ProductionPhaseOff();
+}
 
 namespace {
 
 // Selects the next unit of the player that can still move, stepping by step
 // (+1 or -1) with wrap-around from the selected one; MaxUnit steps, so the
 // selected unit itself is found again last. With none, both buttons go grey
-// until the turn cycle enables them.
+// until the turn cycle enables them. An armed spell is dropped first: it was
+// the old selection's.
 void SelectNextMovable(int step) {
-  if (CAST_IN_PROGRESS) return;
+  if (!MayRun(Order::UnitButton)) return;
+  if (Phase == CAST) UnSelectSpell();
   int s = Uselected;
   if (Uselected > 0) {
     UnSelectUnit();
@@ -121,11 +159,10 @@ void MarkSelection() {
 }  // namespace
 
 // Arms spell N, or disarms it when it is the armed one and the hero can still
-// move (with no points left the same press arms it again). Ignored while a
-// cast runs, and unless the hero is the selected unit, as it always is while
-// the panel shows.
+// move (with no points left the same press arms it again). Ignored unless the
+// hero is the selected unit, as it always is while the panel shows.
 void BtnSpellClick(int N) {
-  if (CAST_IN_PROGRESS || Phase == PROD || N < spShadowBolt || N > spSummonDemon) return;
+  if (!MayRun(Order::SpellButton) || N < spShadowBolt || N > spSummonDemon) return;
   if (Uselected < 1 || Uselected != MyHero.UN || !Troops[Uselected].Active) {
     MMES("Spell button " + std::to_string(N) + " pressed without the hero selected");
     return;
@@ -158,9 +195,9 @@ void BtnSpellClick(int N) {
 
 // The Escape key: drops an armed spell as pressing its button again does (the
 // hero's reach comes back when it can still move), or else lets go of the
-// selected unit as a press on it does. Ignored while an order runs.
+// selected unit as a press on it does.
 void KeyEscape() {
-  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS) return;
+  if (!MayRun(Order::Escape)) return;
   if (Phase == CAST) {
     UnSelectSpell();
     if (Uselected >= 1 && Troops[Uselected].Active) {
@@ -179,8 +216,13 @@ void KeyEscape() {
 }
 
 // The tip stays in the message pane after the pointer leaves.
-void BtnSpellMouseEnter(int N) { SpellTip(N); }
-void BtnSpellMouseLeave(int /*N*/) { Plat().SetText("UnitInfo", ""); }
+// A cast's message stays while it runs.
+void BtnSpellMouseEnter(int N) {
+  if (MayRun(Order::SpellTip)) SpellTip(N);
+}
+void BtnSpellMouseLeave(int /*N*/) {
+  if (MayRun(Order::SpellTip)) Plat().SetText("UnitInfo", "");
+}
 
 void Timer1Timer() { UpdateSprites(); }
 void Timer2Timer() { MyAutoScroll(); }

@@ -1,6 +1,7 @@
 // The options dialog's buttons and boxes on the core side.
 #include "Options.h"
 
+#include "Activity.h"
 #include "Game.h"
 #include "Main.h"
 #include "MapView.h"
@@ -14,10 +15,6 @@ namespace {
 const char* const kQuitQuestion = "Are you sure you want to quit current game?";
 }  // namespace
 
-bool FileOrdersAllowed() {
-  return !AI_TURN_IN_PROGRESS && !NEW_TURN_IN_PROGRESS && EventPumpDepth == 0;
-}
-
 std::string StatisticsText() {
   const TGameStats& g = MyGameStats;
   const auto n = [](Integer v) { return std::to_string(v); };
@@ -28,29 +25,32 @@ std::string StatisticsText() {
 }
 
 void Button2Click() {
-  if (!FileOrdersAllowed()) return;
+  if (!MayRun(Order::Save)) return;
   if (SaveGame("")) OptionsMessage("File Saved OK!");
 }
 
 void Button3Click() {
-  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
+  if (!MayRun(Order::Load) || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
   if (LoadGame("")) OptionsMessage("File Loaded OK!");
 }
 
 void Button4Click() {
-  if (!FileOrdersAllowed() || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
+  if (!MayRun(Order::NewGame) || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes))
+    return;
   NewGame();
   UpdateDisplay();
   OptionsMessage("New game created");
 }
 
 void CBHexNumsClick(bool checked) {
+  if (!MayRun(Order::Settings)) return;
   SHOW_HEX_NUMS = checked;
   DrawMap();
   UpdateDisplay();
 }
 
 void CBHexLinesClick(bool checked) {
+  if (!MayRun(Order::Settings)) return;
   SHOW_HEX_LINES = checked;
   DrawMap();
   UpdateDisplay();

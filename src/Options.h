@@ -8,14 +8,12 @@
 
 namespace Options {
 
-// Saving, loading and a new game wait while the turn cycle or the undead act,
-// or an order is in the middle of letting window events run: a load then
-// would pull the roster from under it.
-bool FileOrdersAllowed();
-
 // The statistics the dialog shows when it is created.
 std::string StatisticsText();
 
+// Saving, loading and a new game wait while an order is in the middle of
+// letting window events run (a load then would pull the roster from under
+// it); a lost game can be replaced but not saved.
 void Button2Click();  // Save Game
 void Button3Click();  // Load Game
 void Button4Click();  // New Game

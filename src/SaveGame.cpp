@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
@@ -114,6 +115,9 @@ bool AutoSave() {
 }
 
 bool LoadGame(const std::string& Myfilename) {
+  // Whatever follows, a cancelled or refused load included, leaves no spell
+  // armed for a selection that is gone.
+  if (Phase == CAST) UnSelectSpell();
   UnSelectUnit();
   Uselected = 0;
   std::string file;

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "AI.h"
+#include "Activity.h"
 #include "Combat.h"
 #include "E2EProbe.h"
 #include "Game.h"
@@ -136,6 +137,23 @@ const KeyBinding kKeys[] = {
 
 bool IsFileKey(KeyTarget t) { return t >= KeyTarget::Save; }
 
+Order KeyOrder(KeyTarget t) {
+  switch (t) {
+    case KeyTarget::EndTurn:
+      return Order::EndTurn;
+    case KeyTarget::NextUnit:
+    case KeyTarget::PrevUnit:
+      return Order::UnitButton;
+    case KeyTarget::Save:
+      return Order::Save;
+    case KeyTarget::Load:
+      return Order::Load;
+    case KeyTarget::New:
+      return Order::NewGame;
+  }
+  return Order::Count;
+}
+
 // In the dialogs only the file keys are the game's: the rest (Return, Tab,
 // Escape, letters) are the dialog's own.
 bool IsGameKey(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) {
@@ -205,9 +223,7 @@ void TForm1::SetUpWindow() {
 void TForm1::MakeTopRow() {
   BtnOptions = Place(MakeButton(this, "Options", 11), "BtnOptions", 8, 9, 97, 25, false);
   connect(BtnOptions, &QPushButton::clicked, this, [this] {
-    // Not while a spell plays out: a load or a new game would pull the game
-    // from under the cast.
-    if (!CAST_IN_PROGRESS) OpenOptions();
+    if (MayRun(Order::Options)) OpenOptions();
   });
 
   TurnDisplay = Place(new QLineEdit(this), "TurnDisplay", 127, 8, kTurnDisplayWidth, 19, false);
@@ -615,15 +631,15 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
   }
   for (const KeyBinding& k : kKeys) {
     if (k.key != key || k.mods != mods) continue;
+    // A key does nothing when its order may not run now, or its button on
+    // the main window is grey (the unit buttons after a fruitless search).
+    if (!MayRun(KeyOrder(k.target))) return true;
     QPushButton* b = KeyButton(static_cast<int>(k.target));
     const bool file = IsFileKey(k.target);
-    // A key does nothing when its button could not be pressed: disabled,
-    // covered by the production panel, or the undead are moving.
-    if (!b->isEnabled() || AI_TURN_IN_PROGRESS) return true;
-    if (!file && PanProd->isVisible()) return true;
+    if (!file && !b->isEnabled()) return true;
     if (file) {
       // As the player would: Options, then the button; the dialog shows the result.
-      if (!BtnOptions->isEnabled()) return true;
+      if (!BtnOptions->isEnabled() || !MayRun(Order::Options)) return true;
       OpenOptions();
     }
     b->click();
@@ -654,8 +670,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // Space and Escape skip the pauses of the undead's turn, wherever the focus is.
 bool TForm1::SkipKey(QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !(AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS))
-    return false;
+  if (event->type() != QEvent::KeyPress || !MayRun(Order::SkipUndeadTurn)) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Space && key != Qt::Key_Escape) return false;
   Guarded([] { SkipUndeadTurn(); });

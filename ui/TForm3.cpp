@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <string>
 
+#include "Activity.h"
 #include "ControlNames.h"
 #include "Guard.h"
 #include "Options.h"
+#include "Platform.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 // The classic gradient-active-caption blue of the text area.
 const QColor kMemoColour(185, 209, 234);
-// How often the held file buttons look whether the order has returned.
+// How often the file buttons look whether what they wait for has returned.
 constexpr int kIdleCheckMs = 50;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int y) {
@@ -126,26 +128,29 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
       plat.RegisterControl(w->objectName(), w);
   }
 
+  // The file buttons follow the gate: grey from the first event an order
+  // pumps, and back once nothing runs that they wait for; looked at while the
+  // dialog shows and until a pump has ended.
   idleCheck_ = new QTimer(this);
   idleCheck_->setInterval(kIdleCheckMs);
-  connect(idleCheck_, &QTimer::timeout, this, [this] { ReleaseFileButtonsWhenIdle(); });
-  plat.onPumpStart = [this] { HoldFileButtons(); };
+  connect(idleCheck_, &QTimer::timeout, this, [this] {
+    ShowFileButtons();
+    if (isHidden() && EventPumpDepth == 0) idleCheck_->stop();
+  });
+  plat.onPumpStart = [this] {
+    ShowFileButtons();
+    idleCheck_->start();
+  };
 }
 
 void TForm3::FormCreate() {
   Guarded([] { Plat().SetText("OptMemo", Options::StatisticsText()); });
 }
 
-void TForm3::HoldFileButtons() {
-  if (idleCheck_->isActive()) return;
-  for (QPushButton* b : {Button2, Button3, Button4}) b->setEnabled(false);
-  idleCheck_->start();
-}
-
-void TForm3::ReleaseFileButtonsWhenIdle() {
-  if (!Options::FileOrdersAllowed()) return;
-  idleCheck_->stop();
-  for (QPushButton* b : {Button2, Button3, Button4}) b->setEnabled(true);
+void TForm3::ShowFileButtons() {
+  Button2->setEnabled(MayRun(Order::Save));
+  Button3->setEnabled(MayRun(Order::Load));
+  Button4->setEnabled(MayRun(Order::NewGame));
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -154,5 +159,7 @@ void TForm3::showEvent(QShowEvent* event) {
     const QSize outer = frameGeometry().size();
     move(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2);
   }
+  ShowFileButtons();
+  idleCheck_->start();
   QWidget::showEvent(event);
 }

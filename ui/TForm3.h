@@ -36,10 +36,9 @@ class TForm3 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Greys Save, Load and New Game while an order lets window events run, and
-  // gives them back once it has returned and the undead are done.
-  void HoldFileButtons();
-  void ReleaseFileButtonsWhenIdle();
+  // Save, Load and New Game enabled as the gate lets them run now: grey while
+  // an order lets window events run, Save grey on a lost game.
+  void ShowFileButtons();
 
   QTimer* idleCheck_;
 };

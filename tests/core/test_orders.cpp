@@ -270,14 +270,15 @@ TEST_F(Orders, DoubleClickEndsAUnitsMoves) {
   EXPECT_EQ(CheckInvariants(), "");
 }
 
-TEST_F(Orders, DoubleClickIgnoresTheUndeadTurnButNotThePhase) {
+// While End Turn's cycle runs a double click changes nothing: the points it
+// would take are the next turn's once the cycle has given them back.
+TEST_F(Orders, DoubleClickWaitsForTheTurnCycleAndThePhase) {
   const int p = Add(5, 5, 1);
   plat.pointerOnMap = Inside(5, 5);
   AI_TURN_IN_PROGRESS = true;
   MapImageDblClick();
-  EXPECT_EQ(Troops[p].MoveLeft, 0);
+  EXPECT_EQ(Troops[p].MoveLeft, 3);
   AI_TURN_IN_PROGRESS = false;
-  Troops[p].MoveLeft = 3;
   Phase = CAST;
   MapImageDblClick();
   EXPECT_EQ(Troops[p].MoveLeft, 3);

@@ -15,6 +15,7 @@
 #include "MapView.h"
 #include "MiscFunctions.h"
 #include "Pictures.h"
+#include "SaveGame.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -215,7 +216,8 @@ TEST_F(Spells, PointingAtAButtonShowsItsTip) {
 }
 
 // Every refusal: its sentence in the information pane, the "Ping", nothing
-// paid, the spell still armed with its cursor, the frame hidden by the rebuild.
+// paid, the spell still armed with its cursor and its frame (while its button
+// is offered).
 TEST_F(Spells, Refusals) {
   struct Case {
     const char* name;
@@ -253,7 +255,7 @@ TEST_F(Spells, Refusals) {
     EXPECT_EQ(MyHero.Mana, c.mana) << c.name;
     EXPECT_EQ(Phase, CAST) << c.name;
     EXPECT_EQ(plat.cursor, crMyCursor) << c.name;
-    EXPECT_FALSE(Shown(RedFrame(c.slot))) << c.name;
+    EXPECT_EQ(Shown(RedFrame(c.slot)), SpellCost(c.slot) <= c.mana) << c.name;
     EXPECT_TRUE(Shown("PanSpell")) << c.name;
     EXPECT_TRUE(rolls.empty()) << c.name;
     if (target) {
@@ -665,6 +667,161 @@ TEST_F(DuringACast, ANewGameDuringTheWait) {
   EXPECT_FALSE(Shown("PanSpell"));
   EXPECT_EQ(Phase, MOVE);
   EXPECT_EQ(CheckInvariants(), "");
+}
+
+// ---- An armed spell and the orders around it ----------------------------------
+
+// What the player sees of an armed spell: the frame around its button, the
+// spell cursor, the range marks; and none of it once the spell is dropped.
+class ArmedSpell : public Spells {
+ protected:
+  static TPoint Inside(int x, int y) {
+    const TPoint o = HexOrigin(x, y);
+    return {o.x + 36, o.y + 30};
+  }
+  void Press(MouseButton b, int x, int y) { MapImageMouseDown(b, Inside(x, y).x, Inside(x, y).y); }
+  void ExpectDisarmed(const char* name) {
+    EXPECT_EQ(Phase, MOVE) << name;
+    EXPECT_EQ(plat.cursor, 0) << name;
+    for (int n = spShadowBolt; n <= spSummonDemon; ++n)
+      EXPECT_FALSE(Shown("PanSpell") && Shown(RedFrame(n))) << name;
+  }
+};
+
+// The unit buttons select another unit: the hero's spell goes with the old
+// selection, so the next press gives the new unit's order, not the hero's spell.
+TEST_F(ArmedSpell, NextOrPreviousUnitDropsIt) {
+  for (const bool next : {true, false}) {
+    ClearMapOf(38, 18);
+    hero = Add(10, 10, utHero);
+    SelectUnit(hero, 10, 10);
+    MyHero.Mana = 4;
+    const int pike = Add(20, 10, utPikemen);
+    BtnSpellClick(spTeleport);
+    ASSERT_EQ(Phase, CAST);
+    next ? BtnNextUnitClick() : BtnPrevUnitClick();
+    const char* name = next ? "next" : "previous";
+    EXPECT_EQ(Uselected, pike) << name;
+    ExpectDisarmed(name);
+    EXPECT_TRUE(ShowingMoves) << name;
+    Press(MouseButton::Left, 21, 10);  // the pikeman walks; the hero stays
+    EXPECT_EQ(Troops[pike].x, 21) << name;
+    EXPECT_EQ(Troops[hero].x, 10) << name;
+    EXPECT_EQ(MyHero.Mana, 4) << name;
+  }
+}
+
+// A load that is cancelled or refused leaves nothing selected, and so no spell
+// armed: a press on an undead afterwards strikes nothing.
+TEST_F(ArmedSpell, ALoadThatFailsDropsIt) {
+  const struct {
+    const char* name;
+    std::string file;  // the file dialog's answer
+  } cases[] = {
+      {"cancelled", ""},
+      {"not found", "/nonexistent/oryn/none.Oryn"},
+      {"not a saved game", "/proc/self/status"},
+  };
+  for (const auto& c : cases) {
+    ClearMapOf(38, 18);
+    hero = Add(10, 10, utHero);
+    SelectUnit(hero, 10, 10);
+    MyHero.Mana = 4;
+    const int s = Add(10, 8, utSkeletons);
+    BtnSpellClick(spShadowBolt);
+    plat.openFileAnswer = c.file;
+    EXPECT_FALSE(LoadGame("")) << c.name;
+    EXPECT_EQ(Uselected, 0) << c.name;
+    ExpectDisarmed(c.name);
+    Press(MouseButton::Left, 10, 8);
+    EXPECT_EQ(Troops[s].Hp, 10) << c.name;
+    EXPECT_EQ(MyHero.Mana, 4) << c.name;
+  }
+}
+
+// End Turn drops the spell, its cursor too.
+TEST_F(ArmedSpell, EndTurnDropsItAndItsCursor) {
+  BtnSpellClick(spRainOfFire);
+  ASSERT_EQ(plat.cursor, crMyCursor);
+  BtnEndTurnClick();
+  ExpectDisarmed("end turn");
+}
+
+// A refused cast keeps the spell armed, and shows it armed: frame, cursor and
+// range marks stay until it is cast or dropped.
+TEST_F(ArmedSpell, ARefusedCastStaysVisiblyArmed) {
+  MAP[10][8] = tcWoods;  // hides (10,6)
+  const int s = Add(10, 6, utSkeletons);
+  BtnSpellClick(spShadowBolt);
+  plat.ClearRecords();
+  Press(MouseButton::Left, 10, 6);
+  EXPECT_EQ(Info(), "No Line of Sight!");
+  EXPECT_EQ(Phase, CAST);
+  EXPECT_EQ(plat.cursor, crMyCursor);
+  EXPECT_TRUE(Shown(RedFrame(spShadowBolt)));
+  // Nothing drawn over the range marks: the map is only presented.
+  EXPECT_EQ(std::count(plat.draws.begin(), plat.draws.end(), "present"),
+            static_cast<long>(plat.draws.size()));
+  EXPECT_EQ(Troops[s].Hp, 10);
+
+  // The next press, on a free hex in sight, fires the bolt the frame showed.
+  ScriptedRolls = {1, 1};
+  Press(MouseButton::Left, 12, 10);
+  EXPECT_EQ(MyHero.Mana, 3);
+  ExpectDisarmed("cast");
+}
+
+// Each way of dropping it after a refusal leaves nothing that looks armed.
+TEST_F(ArmedSpell, DroppedAfterARefusal) {
+  const struct {
+    const char* name;
+    std::function<void()> drop;
+  } cases[] = {
+      {"the same button", [] { BtnSpellClick(spShadowBolt); }},
+      {"escape", [] { KeyEscape(); }},
+  };
+  for (const auto& c : cases) {
+    BtnSpellClick(spShadowBolt);
+    CastSpell(10, 10);  // "Don't Shoot yourself!"
+    ASSERT_TRUE(Shown(RedFrame(spShadowBolt))) << c.name;
+    c.drop();
+    ExpectDisarmed(c.name);
+    EXPECT_TRUE(ShowingMoves) << c.name;
+  }
+}
+
+// The game-over dialog's New Game pressed while the rain that slew the hero
+// still falls: it waits, greyed out, and the rest of the rain strikes the lost
+// game; once the cast is over it starts a fresh game.
+TEST_F(DuringACast, TheGameOverDialogWaitsForTheRain) {
+  Troops[hero].Hp = 1;
+  const int s = Add(10, 8, utSkeletons);
+  const std::vector<int> ones(14, 1);
+  ScriptedRolls.assign(ones.begin(), ones.end());
+  bool pressed = false, greyed = true;
+  plat.onProcessEvents = [&] {
+    RunTimer();
+    if (!MyGameStats.GameOver) return;
+    pressed = true;
+    greyed = greyed && !plat.enabled["Form2.Button1"] && !plat.enabled["Form2.Button2"];
+    GameOverNewGame();
+    GameOverRageQuit();
+  };
+  Cast(spRainOfFire, 10, 9);  // the hero at (10,10) is struck first of the neighbours
+  plat.onProcessEvents = nullptr;
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(greyed);
+  EXPECT_FALSE(plat.quit);
+  EXPECT_TRUE(MyGameStats.GameOver);  // still the lost game
+  EXPECT_EQ(XMAX, 38);
+  EXPECT_EQ(Troops[s].Hp, 8);  // struck by the rain, in the old game
+  EXPECT_TRUE(plat.enabled["Form2.Button1"]);
+  EXPECT_TRUE(plat.enabled["Form2.Button2"]);
+  ScriptedRolls.clear();
+  GameOverNewGame();
+  EXPECT_FALSE(MyGameStats.GameOver);
+  EXPECT_EQ(MyGameStats.VP, 0);
+  EXPECT_FALSE(Shown("Form2"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
@@ -66,11 +67,12 @@ TEST_F(WholeTurns, TurnsOnNewGamesKeepTheStateConsistent) {
       ASSERT_EQ(CheckInvariants(), "") << "seed " << seed << " turn " << turn;
       EXPECT_EQ(TurnNumber, turn + 1);
       EXPECT_EQ(plat.texts["TurnDisplay"], TurnLine());
-      EXPECT_TRUE(plat.enabled["BtnEndTurn"]);
+      const bool lost = MyGameStats.GameOver;  // a lost game stops, grey
+      EXPECT_EQ(plat.enabled["BtnEndTurn"], !lost);
       EXPECT_FALSE(NEW_TURN_IN_PROGRESS);
       EXPECT_FALSE(AI_TURN_IN_PROGRESS);
       EXPECT_EQ(Uselected, 0);
-      EXPECT_EQ(Phase, TurnNumber % 5 == 0 ? PROD : MOVE);
+      EXPECT_EQ(Phase, TurnNumber % 5 == 0 && !lost ? PROD : MOVE);
     }
   }
 }
@@ -362,6 +364,72 @@ TEST_F(TurnCycle, EveryFifthTurnOpensProduction) {
   }
 }
 
+// ---- A lost game stops ----------------------------------------------------------------
+
+// However the game is lost, once the order that lost it has returned: nothing
+// is selected, the turn and unit buttons are grey and do nothing, no
+// production phase opens, and the summary's turn is the turn line's. Only the
+// dialog acts; its New Game gives everything back.
+TEST_F(TurnCycle, ALostGameStops) {
+  const struct {
+    const char* name;
+    bool byRain;  // else slain in the undead's turn
+  } cases[] = {{"slain by the undead", false}, {"slain by its own rain", true}};
+  for (const auto& c : cases) {
+    ClearMapOf(38, 18);
+    MyGameStats = {};
+    plat.visible.clear();
+    TurnNumber = 4;  // the next turn would open production
+    Phase = MOVE;
+    GOLD = 100;
+    plat.texts["TurnDisplay"] = TurnLine();
+    const int hero = Add(10, 8, utHero);
+    Troops[hero].Hp = 1;
+    MyHero.Mana = 4;
+    const int pike = Add(20, 8, utPikemen);
+    Add(10, 9, utSkeletons);
+    if (c.byRain) {
+      Press(MouseButton::Left, 10, 8);
+      BtnSpellClick(spRainOfFire);
+      Press(MouseButton::Left, 10, 9);
+    } else {
+      ScriptedRolls = {1, 6};
+      BtnEndTurnClick();
+    }
+    ASSERT_TRUE(MyGameStats.GameOver) << c.name;
+    ScriptedRolls.clear();
+    const int turn = TurnNumber;
+    EXPECT_EQ(Phase, MOVE) << c.name;
+    EXPECT_FALSE(plat.visible["PanProd"]) << c.name;
+    EXPECT_EQ(Uselected, 0) << c.name;
+    EXPECT_FALSE(plat.visible["PanSpell"]) << c.name;
+    EXPECT_EQ(plat.cursor, 0) << c.name;
+    for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit"})
+      EXPECT_FALSE(plat.enabled[b]) << b << " " << c.name;
+    for (const char* b : {"BtnOptions", "Form2.Button1", "Form2.Button2"})
+      EXPECT_TRUE(plat.enabled[b]) << b << " " << c.name;
+    EXPECT_NE(plat.texts["GameOverMemo"].find("Turn Number: " + std::to_string(turn) + "\r\n"),
+              std::string::npos)
+        << c.name;
+    EXPECT_EQ(plat.texts["TurnDisplay"].rfind("Turn " + std::to_string(turn) + " ", 0), 0u)
+        << c.name;
+
+    // Presses and buttons, as a player behind the dialog would try them.
+    Press(MouseButton::Left, 20, 8);
+    BtnNextUnitClick();
+    BtnEndTurnClick();
+    KeyEscape();
+    EXPECT_EQ(TurnNumber, turn) << c.name;
+    EXPECT_EQ(Uselected, 0) << c.name;
+    EXPECT_EQ(Troops[pike].MoveLeft, 3) << c.name;
+
+    GameOverNewGame();
+    EXPECT_FALSE(MyGameStats.GameOver) << c.name;
+    for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit", "BtnOptions"})
+      EXPECT_TRUE(plat.enabled[b]) << b << " " << c.name;
+  }
+}
+
 // ---- Presses and dialog buttons during the cycle --------------------------------------------
 
 // The hero slain in the undead's turn shows the game-over dialog in the middle
@@ -391,12 +459,12 @@ TEST_F(TurnCycle, GameOverButtonsWaitUntilTheCycleHasReturned) {
   EXPECT_EQ(XMAX, 38);
   EXPECT_EQ(CountUndead(), 1);
 
+  GameOverRageQuit();
+  EXPECT_TRUE(plat.quit);
   GameOverNewGame();
   EXPECT_EQ(TurnNumber, 1);
   EXPECT_FALSE(MyGameStats.GameOver);
   EXPECT_FALSE(plat.visible["Form2"]);
-  GameOverRageQuit();
-  EXPECT_TRUE(plat.quit);
 }
 
 // The undead's attacks on buildings scroll, and so let presses in after the
