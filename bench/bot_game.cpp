@@ -21,7 +21,6 @@ void BM_Game200Turns(benchmark::State& state) {
     o.maxTurns = kTurns;
     o.bot = bot;
     o.pumpPressPercent = 0;
-    o.newGameAfterLoss = true;
     r = PlaySoakGame(o);
     benchmark::DoNotOptimize(r.handlers);
   }

@@ -63,6 +63,7 @@ class TestDialogs : public QObject {
     TurnNumber = 7;
     MyGameStats.GameOverReason = "The City has fallen!";
     GameOver1();
+    MyGameStats.GameOver = true;  // as the loss's caller does
     const QString summary = form->Form2->GameOverMemo->toPlainText();
     QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
     QVERIFY(form->Form2->isHidden());
@@ -141,6 +142,7 @@ class TestDialogs : public QObject {
   void rageQuitEndsTheEventLoop() {
     auto form = StartedForm(1172, 900);
     GameOver1();
+    MyGameStats.GameOver = true;
     QTimer::singleShot(0, form->Form2->Button2,
                        [&] { QTest::mouseClick(form->Form2->Button2, Qt::LeftButton); });
     QTimer::singleShot(kWaitMs, [] { QCoreApplication::exit(1); });  // a quit that never came

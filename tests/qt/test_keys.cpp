@@ -96,19 +96,22 @@ class TestKeys : public QObject {
         {"P while the undead move", Qt::Key_P, none, "undead", ""},
         {"Ctrl+S saves", Qt::Key_S, ctrl, "", "Button2"},
         {"Ctrl+S in the production phase", Qt::Key_S, ctrl, "production", "Button2"},
-        {"Ctrl+S, Save held", Qt::Key_S, ctrl, "disabled", ""},
+        {"Ctrl+S on a lost game", Qt::Key_S, ctrl, "lost", ""},
         {"Ctrl+S, Options disabled", Qt::Key_S, ctrl, "options", ""},
         {"Ctrl+O loads", Qt::Key_O, ctrl, "", "Button3"},
         {"Ctrl+O while the undead move", Qt::Key_O, ctrl, "undead", ""},
         {"Ctrl+N new game", Qt::Key_N, ctrl, "", "Button4"},
-        {"Ctrl+N, New Game held", Qt::Key_N, ctrl, "disabled", ""},
+        {"Ctrl+N on a lost game", Qt::Key_N, ctrl, "lost", "Button4"},
+        {"Ctrl+O on a lost game", Qt::Key_O, ctrl, "lost", "Button3"},
+        {"Return on a lost game", Qt::Key_Return, none, "lost", ""},
+        {"Tab on a lost game", Qt::Key_Tab, none, "lost", ""},
         {"S alone is no key", Qt::Key_S, none, "", ""},
         // Focus in the options dialog: the file keys as from the map, the
         // other keys are the dialog's.
         {"Ctrl+S in the options dialog", Qt::Key_S, ctrl, "dialog", "Button2"},
         {"Ctrl+O in the options dialog", Qt::Key_O, ctrl, "dialog", "Button3"},
         {"Ctrl+N in the options dialog", Qt::Key_N, ctrl, "dialog", "Button4"},
-        {"Ctrl+S in the dialog, Save held", Qt::Key_S, ctrl, "dialog disabled", ""},
+        {"Ctrl+S in the dialog on a lost game", Qt::Key_S, ctrl, "dialog lost", ""},
         {"Ctrl+O in the dialog while the undead move", Qt::Key_O, ctrl, "dialog undead", ""},
         {"Return in the dialog is the dialog's", Qt::Key_Return, none, "dialog", ""},
         {"N in the dialog is the dialog's", Qt::Key_N, none, "dialog", ""},
@@ -139,9 +142,12 @@ class TestKeys : public QObject {
       if (k == Qt::Key_P || k == Qt::Key_Backtab) return form->BtnPrevUnit;
       return form->BtnEndTurn;
     };
-    if (state.contains("disabled")) greyFor(key, mods)->setEnabled(false);
-    if (state.contains("production")) form->PanProd->show();
+    if (state.contains("production")) {
+      Phase = PROD;
+      form->PanProd->show();
+    }
     if (state.contains("undead")) AI_TURN_IN_PROGRESS = true;
+    if (state.contains("lost")) MyGameStats.GameOver = true;
     if (state.contains("options")) form->BtnOptions->setEnabled(false);
     QWidget* focus = form->MapImage;
     if (state.contains("dialog")) {
@@ -151,6 +157,8 @@ class TestKeys : public QObject {
       focus = form->Form3->CBSound;
       focus->setFocus();
     }
+    // After the dialog shows: showing it sets its buttons as the game stands.
+    if (state.contains("disabled")) greyFor(key, mods)->setEnabled(false);
 
     QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(mods));
 

@@ -84,6 +84,7 @@ class Player : private BotHands {
   void ProductionPhase();
   void BotProduction();
   void EndTurn();
+  void TryLostGame();
   void OnPump();
   int RandomMovableUnit();
   int RandomTownHex(THexNum& h);
@@ -287,8 +288,9 @@ void Player::CastOrder() {
 
 void Player::PlayerTurn() {
   for (int i = 0; i < kActionsPerTurn; ++i) {
-    // An End Turn pressed inside a pump may have opened the production phase.
-    if (Shown("PanProd")) return;
+    // An End Turn pressed inside a pump may have opened the production phase,
+    // and the hero's own spell may have lost the game.
+    if (Shown("PanProd") || MyGameStats.GameOver) return;
     if (RandomMovableUnit() == 0 && Uselected == 0) break;
     if (Chance(2)) break;  // a player who ends the turn early
     OneOrder();
@@ -338,6 +340,21 @@ void Player::EndTurn() {
           "turn " + std::to_string(before) + " went on to " + std::to_string(TurnNumber));
 }
 
+// Behind the game-over dialog a lost game stops: the orders a player might
+// still try there do nothing, and the turn and unit buttons show grey.
+void Player::TryLostGame() {
+  const int turn = TurnNumber;
+  Run("End Turn after the loss", BtnEndTurnClick);
+  Run("BtnNextUnit after the loss", BtnNextUnitClick);
+  PressAnywhere("press after the loss");
+  if (const int u = RandomMovableUnit()) DoubleClick(Troops[u].x, Troops[u].y);
+  Run("Escape after the loss", KeyEscape);
+  if (TurnNumber != turn || Uselected != 0)
+    Fault("played on", "a lost game", "an order ran behind the game-over dialog");
+  for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit"})
+    if (Enabled(b)) Fault("played on", "a lost game", std::string(b) + " shows enabled");
+}
+
 // Inside the game's event pumps: a press anywhere on the map, a turn button
 // if it is usable, the game-over dialog's New Game, or a timer tick.
 void Player::OnPump() {
@@ -358,10 +375,11 @@ void Player::OnPump() {
   } else if (roll < 90) {
     if (const int n = ShownSpellButton())
       Run("BtnSpell" + std::to_string(n) + " in pump", [n] { BtnSpellClick(n); });
-  } else if (GameOverShown() && NEW_TURN_IN_PROGRESS) {
-    // The dialog's New Game is greyed out while End Turn's cycle runs; the
-    // core must refuse it all the same (the turn check in EndTurn sees it).
+  } else if (GameOverShown() && MyGameStats.GameOver) {
+    // The dialog's New Game is greyed out while the order that lost the game
+    // (End Turn's cycle, a cast) runs; the core must refuse it all the same.
     Run("New Game in pump", GameOverNewGame);
+    if (!MyGameStats.GameOver) Fault("new game", "New Game in pump", "started inside an order");
   }
   --pumpDepth_;
 }
@@ -378,7 +396,6 @@ void Player::Play() {
     RenderUnits = true;
     NewGame();
   });
-  int afterEnd = 0;
   lastTurn_ = TurnNumber;
   while (res_.turnsPlayed < opt_.maxTurns) {
     if (MyGameStats.GameOver) {
@@ -386,21 +403,22 @@ void Player::Play() {
         res_.ending = MyGameStats.GameOverReason;
         res_.endTurn = TurnNumber;
       }
-      if (opt_.newGameAfterLoss) {
-        ++res_.gamesLost;
-        res_.losses.push_back(std::to_string(TurnNumber) + ": " + MyGameStats.GameOverReason);
-        Run("New Game", GameOverNewGame);
-        continue;
-      }
-      if (opt_.turnsAfterGameOver >= 0 && afterEnd++ >= opt_.turnsAfterGameOver) break;
+      ++res_.gamesLost;
+      res_.losses.push_back(std::to_string(TurnNumber) + ": " + MyGameStats.GameOverReason);
+      TryLostGame();
+      if (opt_.stopAtLoss) break;
+      Run("New Game", GameOverNewGame);
+      continue;
     }
     if (opt_.bot) {
       if (Shown("PanProd")) BotProduction();
       bot_.PlayTurn();
+      if (MyGameStats.GameOver) continue;
       if (Shown("PanProd")) BotProduction();
     } else {
       if (Shown("PanProd")) ProductionPhase();
       PlayerTurn();
+      if (MyGameStats.GameOver) continue;
       if (Shown("PanProd")) ProductionPhase();
     }
     EndTurn();

@@ -10,14 +10,11 @@
 
 struct SoakOptions {
   std::uint32_t seed = 1;  // seeds the game's dice and the player's choices
-  int maxTurns = 40;       // stop after this many End Turns
-  // The window stays usable behind the game-over dialog: the player goes on
-  // giving orders and ending turns up to the turn limit (-1), or for this many
-  // End Turns after the game's end.
-  int turnsAfterGameOver = -1;
-  // Instead: press the dialog's New Game at once and play on in a fresh game,
-  // so the turn limit is spent in live games.
-  bool newGameAfterLoss = false;
+  int maxTurns = 40;       // stop after this many End Turns, over every game played
+  // A lost game stops: the player tries it behind the game-over dialog, then
+  // presses the dialog's New Game and spends the rest of the turns in a fresh
+  // game; or, with this, the run ends at the first loss.
+  bool stopAtLoss = false;
   // Percent chance that a pump of the event queue runs one of the player's
   // presses or a timer tick, as a busy window would.
   int pumpPressPercent = 3;
@@ -29,11 +26,11 @@ struct SoakResult {
   std::uint32_t seed = 0;
   int turnsPlayed = 0;    // End Turns completed
   int finalTurn = 0;      // TurnNumber at the end
-  int endTurn = 0;        // TurnNumber when the game was lost, 0 if it was not
+  int endTurn = 0;        // TurnNumber when the first game was lost, 0 if none was
   int lostOnTurn = 0;     // the turn whose orders or End Turn lost the game, 0 if none
   int victoryPoints = 0;  // at the loss, or at the turn limit
   std::string ending;     // the first game-over reason, or "turn limit"
-  int gamesLost = 0;      // with newGameAfterLoss: games lost, one reason each below
+  int gamesLost = 0;      // games lost, one "turn: reason" each below
   std::vector<std::string> losses;
   int handlers = 0;  // handler calls, top level and inside pumps
   int pumpedHandlers = 0;
@@ -46,8 +43,9 @@ struct SoakResult {
   long rssEndKb = -1, peakEndKb = -1;
 };
 
-// Plays one game from a new game to its end or the turn limit. Installs its
-// own test platform and leaves the null one installed afterwards.
+// Plays games from a new game until the turn limit, each lost one replaced by
+// a new game from the game-over dialog. Installs its own test platform and
+// leaves the null one installed afterwards.
 SoakResult PlaySoakGame(const SoakOptions& options);
 
 // Resident and peak resident memory of this process in kB (-1 when unknown).

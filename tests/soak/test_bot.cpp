@@ -159,7 +159,7 @@ TEST(BotGames, PlayCleanlyAndOutliveTheRandomPlayer) {
     SoakOptions o;
     o.seed = seed;
     o.maxTurns = 60;
-    o.turnsAfterGameOver = 0;
+    o.stopAtLoss = true;
     o.pumpPressPercent = 0;
     const SoakResult random = PlaySoakGame(o);
     o.bot = true;
