@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "FormFixture.h"
+#include "Game.h"
 #include "Guard.h"
 #include "Main.h"
 #include "MapWidget.h"
@@ -309,6 +310,18 @@ class TestOptions : public QObject {
     QVERIFY(questions.isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return d->Button2->isEnabled(); }, 2000));
     QVERIFY(d->Button3->isEnabled() && d->Button4->isEnabled());
+  }
+
+  // On a lost game the dialog offers what still acts: Load and New Game, not
+  // Save; a new game gives Save back.
+  void saveIsGreyOnALostGame() {
+    MyGameStats.GameOver = true;
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(!d->Button2->isEnabled());
+    QVERIFY(d->Button3->isEnabled() && d->Button4->isEnabled());
+    Guarded([] { GameOverNewGame(); });
+    QTRY_VERIFY(d->Button2->isEnabled());
   }
 
   // The real End Turn: the undead's turn pumps events and holds the buttons.

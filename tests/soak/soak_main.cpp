@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "SoakPlayer.h"
@@ -63,8 +64,11 @@ int main(int argc, char** argv) {
                 r.ending.c_str(), r.victoryPoints);
     std::printf("       moves %d, attacks %d, casts %d, production phases %d, units bought %d\n",
                 r.moves, r.attacks, r.casts, r.productionPhases, r.unitsBought);
-    std::printf("       %d games lost, at turn:", r.gamesLost);
-    for (const std::string& l : r.losses) std::printf(" [%s]", l.c_str());
+    // Each loss as "turn: reason", tallied by reason.
+    std::map<std::string, int> byReason;
+    for (const std::string& l : r.losses) ++byReason[l.substr(l.find(": ") + 2)];
+    std::printf("       %d games lost:", r.gamesLost);
+    for (const auto& [reason, count] : byReason) std::printf(" %d \"%s\"", count, reason.c_str());
     std::printf("\n");
     for (const std::string& f : r.faults) std::printf("       FAULT %s\n", f.c_str());
     std::fflush(stdout);
