@@ -59,7 +59,8 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
   plat.RegisterControl("Form2.Button2", Button2);
 }
 
-// The core hides the dialog; both wait while End Turn's cycle runs (greyed out).
+// The core hides the dialog; both act only on a lost game, and wait (greyed out)
+// while End Turn's cycle or a cast runs.
 void TForm2::Button1Click() {
   Guarded([] { GameOverNewGame(); });
 }
