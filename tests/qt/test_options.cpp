@@ -312,6 +312,18 @@ class TestOptions : public QObject {
     QVERIFY(d->Button3->isEnabled() && d->Button4->isEnabled());
   }
 
+  // Options waits while a spell plays out (a load or a new game would pull
+  // the game from under the cast), and opens on a lost game.
+  void optionsWaitsForACastAndOpensOnALostGame() {
+    CAST_IN_PROGRESS = true;
+    QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
+    CAST_IN_PROGRESS = false;
+    QVERIFY(d->isHidden());
+    MyGameStats.GameOver = true;
+    QTest::mouseClick(form->BtnOptions, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+  }
+
   // On a lost game the dialog offers what still acts: Load and New Game, not
   // Save; a new game gives Save back.
   void saveIsGreyOnALostGame() {
