@@ -280,15 +280,18 @@ void UnitAttacksBuilding(int U, int BN) {
 
 // ---- Game end --------------------------------------------------------------
 
+std::string StatisticsText() {
+  const TGameStats& g = MyGameStats;
+  return "Turn Number: " + Str(TurnNumber) + CRLF + "Player Units: " + Str(g.NumPlayUnits) + CRLF +
+         "Undead Units: " + Str(g.NumAIUnits) + CRLF +
+         "Units killed: " + Str(g.NumPlayUnitsKilled) + CRLF +
+         "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
+         "Victory Points Earned: " + Str(g.VP) + CRLF;
+}
+
 void GameOver1() {
   Plat().ShowWindow("Form2");
-  const TGameStats& g = MyGameStats;
-  Plat().SetText("GameOverMemo",
-                 g.GameOverReason + CRLF + CRLF + "Turn Number: " + Str(TurnNumber) + CRLF +
-                     "Player Units: " + Str(g.NumPlayUnits) + CRLF + "Undead Units: " +
-                     Str(g.NumAIUnits) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
-                     CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
-                     "Victory Points Earned: " + Str(g.VP) + CRLF);
+  Plat().SetText("GameOverMemo", MyGameStats.GameOverReason + CRLF + CRLF + StatisticsText());
 }
 
 // ---- Spell book ------------------------------------------------------------

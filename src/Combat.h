@@ -28,6 +28,8 @@ void UnitAttacks(int U, int EU);
 // a village, the City or a shrine.
 void UnitAttacksBuilding(int U, int BN);
 
+// The game's statistics as the options and game-over dialogs show them.
+std::string StatisticsText();
 // Shows the game-over dialog with the reason and the game's statistics.
 void GameOver1();
 

@@ -15,15 +15,6 @@ namespace {
 const char* const kQuitQuestion = "Are you sure you want to quit current game?";
 }  // namespace
 
-std::string StatisticsText() {
-  const TGameStats& g = MyGameStats;
-  const auto n = [](Integer v) { return std::to_string(v); };
-  return "Turn Number: " + n(TurnNumber) + CRLF + "Player Units: " + n(g.NumPlayUnits) + CRLF +
-         "Undead Units: " + n(g.NumAIUnits) + CRLF + "Units killed: " + n(g.NumPlayUnitsKilled) +
-         CRLF + "Undead Slain: " + n(g.NumAIUnitsKilled) + CRLF + CRLF +
-         "Victory Points Earned: " + n(g.VP) + CRLF;
-}
-
 void Button2Click() {
   if (!MayRun(Order::Save)) return;
   if (SaveGame("")) OptionsMessage("File Saved OK!");

@@ -1,15 +1,12 @@
 // The options dialog's handlers on the core side: saving, loading and a new
-// game from its buttons, the map decorations from its boxes, and the
-// statistics text it opens with. The dialog holds the sound switch and the
+// game from its buttons and the map decorations from its boxes (the
+// statistics it shows are StatisticsText, Combat.h). The dialog holds the sound switch and the
 // display speed itself; the game reads them where it needs them.
 #pragma once
 
 #include <string>
 
 namespace Options {
-
-// The statistics the dialog shows when it is created.
-std::string StatisticsText();
 
 // Saving, loading and a new game wait while an order is in the middle of
 // letting window events run (a load then would pull the roster from under

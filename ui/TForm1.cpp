@@ -483,7 +483,7 @@ void TForm1::LoadStartGame(const QString& file) {
 // dialog's text area keeps what it shows (a result of Save or Load) while it
 // stays open.
 void TForm1::OpenOptions() {
-  if (Form3->isHidden()) Guarded([this] { plat_->SetText("OptMemo", Options::StatisticsText()); });
+  if (Form3->isHidden()) Guarded([this] { plat_->SetText("OptMemo", StatisticsText()); });
   plat_->ShowWindow("Form3");
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Activity.h"
+#include "Combat.h"
 #include "ControlNames.h"
 #include "Guard.h"
 #include "Options.h"
@@ -144,7 +145,7 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
 }
 
 void TForm3::FormCreate() {
-  Guarded([] { Plat().SetText("OptMemo", Options::StatisticsText()); });
+  Guarded([] { Plat().SetText("OptMemo", StatisticsText()); });
 }
 
 void TForm3::ShowFileButtons() {

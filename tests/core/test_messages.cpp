@@ -103,6 +103,7 @@ TEST_F(Messages, PanesReplaceTheirText) {
   EXPECT_EQ(plat.texts.count("UnitInfo"), 0u);
 }
 
+// The statistics text, checked here only: the options dialog shows the same.
 TEST_F(Messages, GameOverSummary) {
   TurnNumber = 12;
   MyGameStats = {false, 14, 22, 5, 31, "Your Hero was slain!", 140};

@@ -67,7 +67,7 @@ TEST_F(Orders, LeftPressSelectsAndDeselects) {
   Left(8, 8);  // no points, nothing selected: shown but not selected
   EXPECT_EQ(Uselected, 0);
   EXPECT_EQ(Info().rfind("Hex:8:8", 0), 0u);
-  EXPECT_TRUE(Drew("image Hex " + std::to_string(TerrainImage(1, 8, 8)) + " @" +
+  EXPECT_TRUE(Drew("image Hex " + std::to_string(TerrainImage(tcClear, 8, 8)) + " @" +
                    std::to_string(HexOrigin(8, 8).x) + "," + std::to_string(HexOrigin(8, 8).y)));
   EXPECT_EQ(plat.draws.back(), "present");
 

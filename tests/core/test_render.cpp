@@ -2,6 +2,11 @@
 // shadowed text, as recorded by the test platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "HexMap.h"
 #include "MapView.h"
 #include "TestPlatform.h"
@@ -11,7 +16,27 @@ namespace {
 
 using Render = OpenMapTest;
 
-TEST_F(Render, LayersInOrderWithAndWithoutUnits) {
+// Names each draw of a hex by its layer; a layer of several draws (the bar's
+// fills and frames) counts once.
+std::vector<std::string> Layers(const std::vector<std::string>& draws) {
+  const auto hexPicture = [](int pic) { return "image Hex " + std::to_string(pic) + " "; };
+  std::vector<std::string> layers;
+  for (const std::string& d : draws) {
+    std::string layer = d.substr(0, d.find(' '));
+    if (d.starts_with("fill") || d.starts_with("frame")) layer = "hit-point bar";
+    if (d.starts_with("image Unit")) layer = "unit";
+    if (d.starts_with(hexPicture(HexPic::NoMovesMarker))) layer = "no moves";
+    if (d.starts_with(hexPicture(HexPic::Outline))) layer = "outline";
+    if (d.starts_with("text")) layer = "coordinates";
+    if (layers.empty()) layer = "terrain";
+    if (layers.empty() || layers.back() != layer) layers.push_back(layer);
+  }
+  return layers;
+}
+
+// Bottom to top: terrain, unit, its hit-point bar and out-of-moves veil, the
+// coordinates, the outline. Without units only the terrain and the overlays.
+TEST_F(Render, LayerOrder) {
   // Pikemen at (2,3): origin (56, 182). Hurt to 3 of 10 and out of moves.
   const int u = AddTroop(2, 3, utPikemen, "Pikemen").ID;
   Troops[u].Hp = 3;
@@ -19,24 +44,24 @@ TEST_F(Render, LayersInOrderWithAndWithoutUnits) {
   SHOW_HEX_NUMS = true;
   SHOW_HEX_LINES = true;
   RenderHex(2, 3);
-  const std::vector<std::string> full = {
-      "image Hex " + std::to_string(TerrainImage(1, 2, 3)) + " @56,182",
-      "image Unit 1 @56,182",
-      "fill 74,247,111,252 000000",
-      "frame 74,247,111,252 000000",
-      "fill 74,247,85,252 00FF00",  // 3/10 of 37 = 11.1 -> 11
-      "frame 74,247,85,252 000000",
-      "image Hex 58 @56,182",
-      "text ' 02:03 ' @81,184 Ariel Narrow 6 999999 on 143C14",
-      "image Hex 40 @56,182",
-  };
-  EXPECT_EQ(plat.draws, full);
+  EXPECT_EQ(plat.draws.front(),
+            "image Hex " + std::to_string(TerrainImage(tcClear, 2, 3)) + " @56,182");
+  EXPECT_EQ(Layers(plat.draws), (std::vector<std::string>{"terrain", "unit", "hit-point bar",
+                                                          "no moves", "coordinates", "outline"}));
+  // The bar: a black frame, then the player's green bar over it, 3/10 of 37 =
+  // 11.1 -> 11 pixels wide, each outlined in black.
+  std::vector<std::string> bar;
+  std::copy_if(
+      plat.draws.begin(), plat.draws.end(), std::back_inserter(bar),
+      [](const std::string& d) { return d.starts_with("fill") || d.starts_with("frame"); });
+  EXPECT_EQ(bar,
+            (std::vector<std::string>{"fill 74,247,111,252 000000", "frame 74,247,111,252 000000",
+                                      "fill 74,247,85,252 00FF00", "frame 74,247,85,252 000000"}));
 
   plat.ClearRecords();
   RenderUnits = false;
   RenderHex(2, 3);
-  const std::vector<std::string> bare = {full[0], full[7], full[8]};
-  EXPECT_EQ(plat.draws, bare);
+  EXPECT_EQ(Layers(plat.draws), (std::vector<std::string>{"terrain", "coordinates", "outline"}));
 }
 
 TEST_F(Render, HitPointBarWidths) {
@@ -77,6 +102,9 @@ TEST_F(Render, UndeadBarIsRedAndBuildingsShowTheirPicture) {
 TEST_F(Render, LabelsAndTexts) {
   SHOW_HEX_NUMS = true;
   RenderUnits = false;
+  RenderHex(2, 3);
+  EXPECT_EQ(plat.draws[1], "text ' 02:03 ' @81,184 Ariel Narrow 6 999999 on 143C14");
+  plat.ClearRecords();
   RenderHex(38, 18);
   EXPECT_NE(plat.draws[1].find("' 38:18 '"), std::string::npos);
   plat.ClearRecords();
@@ -105,9 +133,9 @@ TEST_F(Render, DrawMapClearsThenDrawsColumnByColumn) {
   DrawMap();
   ASSERT_EQ(plat.draws.size(), 1u + 38 * 18);
   EXPECT_EQ(plat.draws[0], "fill 0,0,2149,1354 143C14");
-  EXPECT_EQ(plat.draws[1], "image Hex " + std::to_string(TerrainImage(1, 1, 1)) + " @0,0");
-  EXPECT_EQ(plat.draws[2], "image Hex " + std::to_string(TerrainImage(1, 1, 2)) + " @0,73");
-  EXPECT_EQ(plat.draws[19], "image Hex " + std::to_string(TerrainImage(1, 2, 1)) + " @56,36");
+  EXPECT_EQ(plat.draws[1], "image Hex " + std::to_string(TerrainImage(tcClear, 1, 1)) + " @0,0");
+  EXPECT_EQ(plat.draws[2], "image Hex " + std::to_string(TerrainImage(tcClear, 1, 2)) + " @0,73");
+  EXPECT_EQ(plat.draws[19], "image Hex " + std::to_string(TerrainImage(tcClear, 2, 1)) + " @56,36");
 }
 
 }  // namespace

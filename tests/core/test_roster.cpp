@@ -145,7 +145,8 @@ TEST_F(Roster, SelectionMarksAndUnmarks) {
   UnSelectUnit();
   EXPECT_EQ(Uselected, t.ID);  // the callers clear it
   ASSERT_FALSE(plat.draws.empty());
-  EXPECT_EQ(plat.draws.front(), "image Hex " + std::to_string(TerrainImage(1, 3, 3)) + " @112,146");
+  EXPECT_EQ(plat.draws.front(),
+            "image Hex " + std::to_string(TerrainImage(tcClear, 3, 3)) + " @112,146");
 }
 
 }  // namespace

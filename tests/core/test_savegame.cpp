@@ -844,18 +844,6 @@ TEST_F(SaveGameTest, TheOptionsSaveReportsAFailureButNotACancel) {
   }
 }
 
-TEST_F(SaveGameTest, StatisticsText) {
-  TurnNumber = 12;
-  MyGameStats.NumPlayUnits = 9;
-  MyGameStats.NumAIUnits = 14;
-  MyGameStats.NumPlayUnitsKilled = 3;
-  MyGameStats.NumAIUnitsKilled = 5;
-  MyGameStats.VP = 120;
-  EXPECT_EQ(Options::StatisticsText(),
-            "Turn Number: 12\r\nPlayer Units: 9\r\nUndead Units: 14\r\nUnits killed: 3\r\n"
-            "Undead Slain: 5\r\n\r\nVictory Points Earned: 120\r\n");
-}
-
 // The three buttons wait while the undead act and while an order lets
 // window events run: a press then neither asks nor touches a file.
 TEST_F(SaveGameTest, OptionsFileButtonsDoNothingDuringTheUndeadTurnOrAPumpingOrder) {

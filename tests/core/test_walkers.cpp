@@ -8,8 +8,10 @@
 
 #include "HexMap.h"
 #include "Movement.h"
+#include "Pictures.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
+#include "UnitTypes.h"
 
 namespace {
 
@@ -67,7 +69,8 @@ TEST_F(Walkers, NothingToWalk) {
 TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
   struct Case {
     const char* name;
-    int type, moveLeft;
+    UnitTypeCode type;
+    int moveLeft;
     Hexes path;
     Hexes woods, skels, pikes;
     std::pair<int, int> end;
@@ -75,7 +78,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
     int steps;
   } cases[] = {
       {"zombie through woods, out of points",
-       4,
+       utZombies,
        1,
        {{5, 5}, {5, 6}, {5, 7}},
        {{5, 6}},
@@ -84,9 +87,9 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
        {5, 6},
        0,
        1},
-      {"all the way", 3, 2, {{5, 5}, {5, 6}, {5, 7}}, {}, {}, {}, {5, 7}, 0, 2},
+      {"all the way", utSkeletons, 2, {{5, 5}, {5, 6}, {5, 7}}, {}, {}, {}, {5, 7}, 0, 2},
       {"zone of control takes the rest",
-       3,
+       utSkeletons,
        2,
        {{5, 5}, {5, 6}, {5, 7}},
        {},
@@ -96,7 +99,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
        0,
        1},
       {"stops before a player's unit, keeps its points",
-       3,
+       utSkeletons,
        2,
        {{5, 5}, {5, 6}},
        {},
@@ -106,7 +109,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
        2,
        0},
       {"steps back off another skeleton",
-       3,
+       utSkeletons,
        2,
        {{5, 5}, {5, 6}, {5, 7}},
        {},
@@ -116,7 +119,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
        1,
        2},
       {"steps back to the start, all points back",
-       3,
+       utSkeletons,
        2,
        {{5, 5}, {5, 6}},
        {},
@@ -128,7 +131,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
       // Out of points on a held hex: the first step back stays put and
       // refunds the hex before, the second leaves and refunds the start's.
       {"refund counts from the hex not entered",
-       3,
+       utSkeletons,
        2,
        {{5, 5}, {5, 6}, {5, 7}, {5, 8}},
        {},
@@ -137,7 +140,7 @@ TEST_F(Walkers, AIMoveUnitStopsAndStepsBack) {
        {5, 6},
        2,
        2},
-      {"cannot pay the first step", 4, 0, {{5, 5}, {5, 6}}, {}, {}, {}, {5, 5}, 0, 0},
+      {"cannot pay the first step", utZombies, 0, {{5, 5}, {5, 6}}, {}, {}, {}, {5, 5}, 0, 0},
   };
   for (const Case& c : cases) {
     ClearMapOf(38, 18);
@@ -171,9 +174,10 @@ TEST_F(Walkers, AIMoveUnitBlinksBetweenTheHexes) {
   AddTroop(5, 5, utSkeletons, "Skels");
   SetPath({{5, 5}, {5, 6}});
   AIMoveUnit();
+  const std::string marker = "image Hex " + std::to_string(HexPic::SelectMarker) + " @";
   std::vector<std::string> marks;
   for (const std::string& d : plat.draws)
-    if (d.rfind("image Hex 50 @", 0) == 0) marks.push_back(d.substr(14));
+    if (d.starts_with(marker)) marks.push_back(d.substr(marker.size()));
   std::vector<std::string> expected;
   for (int i = 0; i < 7; ++i) {
     expected.push_back("224,292");  // (5,5)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "CommandLine.h"
 #include "TForm1.h"
@@ -20,6 +21,11 @@ constexpr std::uint32_t kWindowTestSeed = 12345;
 constexpr int kWaitMs = 10000;
 
 inline void UseDeterministicStyle() { QApplication::setStyle("Fusion"); }
+
+// A core text as a text box shows it: line breaks without the carriage return.
+inline QString Shown(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
 
 inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
   auto form = std::make_unique<TForm1>();

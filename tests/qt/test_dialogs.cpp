@@ -52,9 +52,7 @@ class TestDialogs : public QObject {
     QCOMPARE(d->Button2->text(), QString("Rage Quit"));
     QCOMPARE(d->palette().color(QPalette::Window), QColor(192, 192, 192));
     QCOMPARE(d->GameOverMemo->toPlainText(),
-             QString("Your Hero has been slain!\n\nTurn Number: 7\nPlayer Units: 9\n"
-                     "Undead Units: 14\nUnits killed: 3\nUndead Slain: 5\n\n"
-                     "Victory Points Earned: 120\n"));
+             Shown("Your Hero has been slain!\r\n\r\n" + StatisticsText()));
     QCOMPARE(d->frameGeometry().center(), form->frameGeometry().center());
   }
 
