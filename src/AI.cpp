@@ -179,11 +179,9 @@ void FirstAttack() {
     if (!Troops[u].Active || Troops[u].Player) continue;
     UnitActs();
     const int x = Troops[u].x, y = Troops[u].y;
-    const TMHEX MyMHEX = GetMHEX(XYtoHexNum(x, y));
     std::vector<TTroop> victims;
-    for (int i = 1; i <= 6; ++i) {
-      if (MyMHEX[i].x == 0) continue;
-      const int v = UMAP[MyMHEX[i].x][MyMHEX[i].y];
+    for (const THexLoc& n : THexLoc{x, y}.Neighbours()) {
+      const int v = UMAP[n.x][n.y];
       if (v > 0 && Troops[v].Active && Troops[v].Player) victims.push_back(Troops[v]);
     }
     if (MyGameStats.GameOver) return;

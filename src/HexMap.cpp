@@ -60,6 +60,14 @@ int UnitRange(int Selected, int u) {
   return Range(a.x, a.y, b.x, b.y);
 }
 
+std::vector<THexLoc> THexLoc::Neighbours() const {
+  const TMHEX m = GetMHEX(Num());
+  std::vector<THexLoc> on;
+  for (int i = 1; i <= 6; ++i)
+    if (m[i].x != 0) on.push_back(Of(m[i]));
+  return on;
+}
+
 TPoint HexOrigin(int x, int y) { return {HexOriginX(x), HexOriginY(x, y)}; }
 
 namespace {

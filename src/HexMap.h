@@ -23,6 +23,21 @@ TPoint HexOrigin(int x, int y);
 // The hex under a point of the map picture, or (0,0); also stored in HexCurs.
 THexNum MouseHex(int x, int y);
 
+// ---- Hex locations ---------------------------------------------------------
+// A hex by column and row, for code that compares hexes, walks neighbours or
+// measures distances; THexNum stays the stored form.
+struct THexLoc {
+  int x = 0;  // column, 0 = no hex
+  int y = 0;  // row
+  friend bool operator==(const THexLoc&, const THexLoc&) = default;
+  static THexLoc Of(const THexNum& h) { return {h.x, h.y}; }
+  THexNum Num() const { return XYtoHexNum(x, y); }
+  bool Valid() const { return ValidHex(x, y); }
+  // The neighbours on the map, clockwise from the top (GetMHEX's order).
+  std::vector<THexLoc> Neighbours() const;
+  int DistanceTo(const THexLoc& to) const { return Range(x, y, to.x, to.y); }
+};
+
 // ---- Terrain ---------------------------------------------------------------
 enum TerrainCode {
   tcClear = 1,

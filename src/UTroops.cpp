@@ -150,12 +150,11 @@ std::string BuildTypeName(int u) {
 
 bool IsUnitSummonedType(int U) { return Troops[U].UnitType == utDemonicInfantry; }
 
+// The last such unit in neighbour order.
 int IsHexInZOC(int x, int y, bool Player) {
-  const TMHEX m = GetMHEX(XYtoHexNum(x, y));
   int found = 0;
-  for (int i = 1; i <= 6; ++i) {
-    if (m[i].x == 0) continue;
-    const int u = UMAP[m[i].x][m[i].y];
+  for (const THexLoc& n : THexLoc{x, y}.Neighbours()) {
+    const int u = UMAP[n.x][n.y];
     if (u > 0 && Troops[u].Active && Troops[u].Player != Player) found = u;
   }
   return found;

@@ -61,6 +61,32 @@ TEST_F(HexGeometry, RangeIsSymmetricAndEqualsBreadthFirstSteps) {
     }
 }
 
+// The location type agrees with the tables on every hex of the map: equality,
+// the on-map neighbours in GetMHEX's order, distance.
+TEST_F(HexGeometry, LocationsAgreeWithTheTables) {
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y) {
+      const THexLoc h{x, y};
+      EXPECT_EQ(h, THexLoc::Of(h.Num()));
+      std::string table;
+      const TMHEX m = GetMHEX(XYtoHexNum(x, y));
+      for (int i = 1; i <= 6; ++i)
+        if (m[i].x != 0)
+          table +=
+              "(" + std::to_string(m[i].x.Value()) + "," + std::to_string(m[i].y.Value()) + ")";
+      std::string listed;
+      for (const THexLoc& n : h.Neighbours()) {
+        listed += "(" + std::to_string(n.x) + "," + std::to_string(n.y) + ")";
+        EXPECT_EQ(h.DistanceTo(n), 1);
+      }
+      EXPECT_EQ(listed, table) << x << ":" << y;
+    }
+  for (const THexLoc off : {THexLoc{}, THexLoc{0, 5}, THexLoc{39, 1}, THexLoc{1, 19}})
+    EXPECT_FALSE(off.Valid()) << off.x << ":" << off.y;
+  EXPECT_NE((THexLoc{5, 7}), (THexLoc{7, 5}));
+  EXPECT_EQ((THexLoc{1, 1}).DistanceTo({38, 18}), Range(1, 1, 38, 18));
+}
+
 TEST_F(HexGeometry, NeighbourTablesAtTheCorner) {
   EXPECT_EQ(Entries(GetMHEX(XYtoHexNum(1, 1))), "(1,1)(0,0)(0,0)(2,1)(1,2)(0,1)(0,0)");
   EXPECT_EQ(Entries(GetMHEX(XYtoHexNum(2, 1))), "(2,1)(0,0)(3,1)(3,2)(2,2)(1,2)(1,1)");
