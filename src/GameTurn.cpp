@@ -180,7 +180,7 @@ void NewTurn() {
   // the old turn to run on the new game.
   HoldGameOverButtons(true);
   NEW_TURN_IN_PROGRESS = true;
-  SkipPauses = false;
+  SkipPauses = WatchUndead == Watch::Nothing;  // as if Skip were pressed at once
   const auto release = [] {
     NEW_TURN_IN_PROGRESS = false;
     SkipPauses = false;  // the next turn starts at normal pace

@@ -31,6 +31,7 @@ bool NEW_TURN_IN_PROGRESS = false;
 bool CAST_IN_PROGRESS = false;
 bool SHOW_HEX_NUMS = false;
 bool SHOW_HEX_LINES = false;
+Watch WatchUndead = Watch::EveryStep;
 
 void AllocGrid(TGrid& g, int xmax, int ymax) {
   g.Clear();
@@ -69,4 +70,5 @@ void ResetGameState() {
   CAST_IN_PROGRESS = false;
   SHOW_HEX_NUMS = false;
   SHOW_HEX_LINES = false;
+  WatchUndead = Watch::EveryStep;
 }

@@ -168,6 +168,13 @@ extern bool CAST_IN_PROGRESS;       // CastSpell runs; presses on the map and bu
 extern bool SHOW_HEX_NUMS;          // draw each hex's coordinates
 extern bool SHOW_HEX_LINES;         // draw hex outlines
 
+// How much of the undead's turn the player watches (an option): every step,
+// their attacks alone (marches run unseen, without pauses), or nothing, as if
+// Skip were pressed at its start. Only what is shown and the pauses differ:
+// the game after the turn is the same.
+enum class Watch { EveryStep, AttacksOnly, Nothing };
+extern Watch WatchUndead;
+
 // Allocates a grid of XMAX+1 by YMAX+1 zeroed entries.
 void AllocGrid(TGrid& g, int xmax, int ymax);
 

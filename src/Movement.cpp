@@ -394,6 +394,10 @@ void ShowAIStep(int u, int x, int y, int nx, int ny) {
   RenderUnits = true;
 }
 
+// A march is shown step by step only to a player who watches every step and
+// has not skipped the rest of the turn; unseen, it is drawn where it ends.
+bool MarchShown() { return WatchUndead == Watch::EveryStep && !SkipPauses; }
+
 // The walk's rules: undead u enters PATH[2], PATH[3], ... paying as it goes,
 // and stops when the points run out, before a player's unit, on entering a
 // zone of control (which takes all its points) or at the path's end. Returns
@@ -407,7 +411,7 @@ int WalkAIPath(int u) {
     if (Troops[u].MoveLeft < mc) break;
     if (HoldsPlayersUnit(nx, ny)) break;
     PlaceUnit(u, PATH[t]);
-    ShowAIStep(u, x, y, nx, ny);
+    if (MarchShown()) ShowAIStep(u, x, y, nx, ny);
     if (IsHexInZOC(nx, ny, false) > 0) {
       Troops[u].MoveLeft = 0;
       break;
