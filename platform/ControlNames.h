@@ -27,6 +27,7 @@ inline constexpr Entry kControls[] = {
     {"Form1", "BtnPrevUnit"},
     {"Form1", "BtnEndTurn"},
     {"Form1", "BtnNextUnit"},
+    {"Form1", "BtnUndo"},
     // The undead's turn: how far it has come, and the skip of its pauses.
     {"Form1", "UndeadProgress"},
     {"Form1", "BtnSkip"},

@@ -15,6 +15,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
+#include "Undo.h"
 #include "UnitTypes.h"
 
 namespace {
@@ -542,6 +543,7 @@ void CastSpell(int x, int y) {
     PlaySoundfileRes("Ping");
     Plat().SetText("UnitInfo", why);
   } else {
+    ForgetMoves();
     if (const int MyCost = SpellCost(S); MyCost > 0) {
       MyHero.Mana -= MyCost;
       if (MyHero.Mana == 0) HideSpellPanel();

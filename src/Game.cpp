@@ -12,6 +12,7 @@
 #include "Platform.h"
 #include "StartForces.h"
 #include "UTroops.h"
+#include "Undo.h"
 
 namespace {
 std::string Str(int n) { return std::to_string(n); }
@@ -69,6 +70,7 @@ void NewGame() {
 }
 
 void ForgetOldGameInWindow() {
+  ForgetMoves();
   if (Phase == CAST) Phase = MOVE;
   Plat().SetVisible("Form2", false);  // a lost game's summary is not the new game's
   for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
@@ -160,8 +162,11 @@ void MapLeftClickMove(int x, int y) {
     // The table may predate an attack's charge when this press arrives during
     // the attack's scroll; a route it can no longer pay is out of reach.
     if (cost >= 1 && cost <= Troops[Uselected].MoveLeft) {
+      const THexNum from = UnitsHex(Uselected);
+      const int pointsBefore = Troops[Uselected].MoveLeft;
       MoveUnit();
       Troops[Uselected].MoveLeft -= cost;
+      RememberMove(Uselected, from, UnitsHex(Uselected), pointsBefore);
       RefreshSelection();
     }
   }
@@ -190,6 +195,7 @@ void MapRightClickMove(int x, int y) {
   if (!me.Player || Troops[u].Player) return;
   if (const std::string why = AttackRefusal(Uselected, x, y); !why.empty()) return Refuse(why);
 
+  ForgetMoves();
   Troops[Uselected].MoveLeft -= AttackCost(Uselected);
   UnitAttacks(Uselected, u);
   RefreshSelection();
@@ -201,6 +207,7 @@ void MapDblClickMove(int x, int y) {
   if (!ValidHex(x, y)) return;
   const int u = UMAP[x][y];
   if (u < 1 || !Troops[u].Active || !Troops[u].Player || Troops[u].MoveLeft == 0) return;
+  RememberMove(u, XYtoHexNum(x, y), XYtoHexNum(x, y), Troops[u].MoveLeft);
   Troops[u].MoveLeft = 0;
   RenderHex(x, y);
 }

@@ -10,10 +10,11 @@
 void LoadScenario(const std::string& name);
 void NewGame();
 // Takes from the window what still belongs to the game before a new or a
-// loaded one: the game-over dialog, the unit information, an armed spell (frames, cursor and the
-// CAST phase: the selection it belonged to is gone) and the unit buttons
-// greyed for want of a unit that could move. The production panel goes only
-// when the phase is over, as it is in a new game.
+// loaded one: the moves that could be taken back, the game-over dialog, the
+// unit information, an armed spell (frames, cursor and the CAST phase: the
+// selection it belonged to is gone) and the unit buttons greyed for want of a
+// unit that could move. The production panel goes only when the phase is
+// over, as it is in a new game.
 void ForgetOldGameInWindow();
 // The turn line "Turn N        Gold:G" of the turn display.
 std::string TurnLine();

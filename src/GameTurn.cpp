@@ -16,6 +16,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "UTroops.h"
+#include "Undo.h"
 #include "UnitTypes.h"
 
 namespace {
@@ -133,6 +134,7 @@ void BuildingIncome() {
 
 // Steps 2 to 14 of NewTurn.
 void TurnSteps() {
+  ForgetMoves();
   UnSelectUnit();
   Uselected = 0;
   CntSumUnits = 0;
@@ -287,6 +289,7 @@ void PlaceUnit(int x, int y) {
   if (UMAP[x][y] > 0) return RefusePlacement("Memo1", "Hex Must Be Vacant!");
   if (kind.Price > GOLD) return RefusePlacement("Memo1", "Not Enough Gold!");
 
+  ForgetMoves();
   GOLD -= kind.Price;
   Plat().SetText("TurnDisplay", TurnLine());
   const TTroop t = AddTroop(x, y, kind.UnitType, "");

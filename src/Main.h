@@ -204,6 +204,8 @@ void Pro5Click();
 void Button1Click();
 void BtnNextUnitClick();
 void BtnPrevUnitClick();
+// Ctrl+Z and the Undo button: take back the newest move of this turn.
+void BtnUndoClick();
 // The Escape key of the main window: drops an armed spell, else the selection.
 void KeyEscape();
 // The spell buttons of slot N (1..4); the window's BtnSpell1Click..BtnSpell4Click

@@ -15,6 +15,7 @@
 #include "Platform.h"
 #include "SaveGame.h"
 #include "UTroops.h"
+#include "Undo.h"
 
 void FormCreate(std::optional<std::uint32_t> Seed) {
   std::error_code ec;
@@ -213,6 +214,14 @@ void KeyEscape() {
     Uselected = 0;
     UpdateDisplay();
   }
+}
+
+// Ignored while an order runs or lets events run: a move taken back under
+// an attack's scroll would leave the blow struck from elsewhere.
+void BtnUndoClick() {
+  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS || EventPumpDepth > 0) return;
+  if (Phase != MOVE && Phase != CAST) return;
+  UndoMove();
 }
 
 // The tip stays in the message pane after the pointer leaves.

@@ -18,6 +18,7 @@
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "Platform.h"
+#include "StateDump.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -217,6 +218,13 @@ void Player::OneOrder() {
     return;
   }
   if (roll < 30) return CastOrder();
+  if (roll < 33) {  // take back a move, maybe an older one or a double click
+    if (Enabled("BtnUndo")) {
+      ++res_.undos;
+      Run("Undo", BtnUndoClick);
+    }
+    return;
+  }
   if (Phase == CAST) {  // a spell armed by a press inside a pump: cast it or drop it
     if (Chance(50)) return CastOrder();
     if (const int n = ShownSpellButton())
@@ -253,7 +261,20 @@ void Player::OneOrder() {
   if (!marked.empty() && Chance(90)) {
     const THexNum h = marked[Pick(static_cast<int>(marked.size()))];
     ++res_.moves;
+    // Now and then the move is taken back at once, which must give back
+    // exactly the state before it.
+    const bool takeBack = Chance(15);
+    const std::string before = takeBack ? DumpStateAfterUndo() : "";
+    const int u = Uselected;
     Press(MouseButton::Left, h.x, h.y, "move");
+    const bool moved = Troops[u].Active && Troops[u].x == h.x && Troops[u].y == h.y;
+    if (takeBack && moved && Enabled("BtnUndo")) {
+      ++res_.undos;
+      ++res_.undosChecked;
+      Run("Undo after move", BtnUndoClick);
+      if (const std::string d = FirstDifference(before, DumpStateAfterUndo()); !d.empty())
+        Fault("undo not exact", "Undo after move", d);
+    }
     return;
   }
   Press(MouseButton::Left, me.x, me.y, "deselect");
@@ -372,6 +393,8 @@ void Player::OnPump() {
     if (TurnButtonUsable("BtnEndTurn")) Run("BtnEndTurn in pump", BtnEndTurnClick);
   } else if (roll < 85) {
     if (TurnButtonUsable("BtnNextUnit")) Run("BtnNextUnit in pump", BtnNextUnitClick);
+  } else if (roll < 87) {
+    if (Enabled("BtnUndo")) Run("Undo in pump", BtnUndoClick);
   } else if (roll < 90) {
     if (const int n = ShownSpellButton())
       Run("BtnSpell" + std::to_string(n) + " in pump", [n] { BtnSpellClick(n); });

@@ -35,6 +35,8 @@ struct SoakResult {
   int handlers = 0;  // handler calls, top level and inside pumps
   int pumpedHandlers = 0;
   int moves = 0, attacks = 0, casts = 0, unitsBought = 0, productionPhases = 0;
+  int undos = 0;         // moves taken back with Undo
+  int undosChecked = 0;  // of them, right after the move, compared with the state before it
   int invariantBreaks = 0;
   int rangeErrors = 0;              // failed run-time checks (RangeError)
   int otherErrors = 0;              // any other exception out of a handler

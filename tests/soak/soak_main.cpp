@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
                 r.turnsPlayed, r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks,
                 r.rangeErrors, r.rssAt100Kb, r.peakAt100Kb, r.rssEndKb, r.peakEndKb, r.lostOnTurn,
                 r.ending.c_str(), r.victoryPoints);
-    std::printf("       moves %d, attacks %d, casts %d, production phases %d, units bought %d\n",
-                r.moves, r.attacks, r.casts, r.productionPhases, r.unitsBought);
+    std::printf(
+        "       moves %d (%d taken back, %d checked), attacks %d, casts %d, production phases %d, "
+        "units bought %d\n",
+        r.moves, r.undos, r.undosChecked, r.attacks, r.casts, r.productionPhases, r.unitsBought);
     // Each loss as "turn: reason", tallied by reason.
     std::map<std::string, int> byReason;
     for (const std::string& l : r.losses) ++byReason[l.substr(l.find(": ") + 2)];

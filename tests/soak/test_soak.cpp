@@ -6,7 +6,7 @@
 #include "SoakPlayer.h"
 
 TEST(Soak, ShortGamesPlayCleanly) {
-  int moves = 0, attacks = 0, casts = 0, bought = 0, phases = 0, pumped = 0;
+  int moves = 0, attacks = 0, casts = 0, bought = 0, phases = 0, pumped = 0, undone = 0;
   for (const unsigned seed : {11u, 22u, 33u}) {
     SoakOptions o;
     o.seed = seed;
@@ -19,11 +19,12 @@ TEST(Soak, ShortGamesPlayCleanly) {
     EXPECT_EQ(r.otherErrors, 0);
     EXPECT_GE(r.turnsPlayed, 1);
     moves += r.moves, attacks += r.attacks, casts += r.casts, bought += r.unitsBought;
-    phases += r.productionPhases, pumped += r.pumpedHandlers;
+    phases += r.productionPhases, pumped += r.pumpedHandlers, undone += r.undosChecked;
   }
-  // The games reached what they soak: moves, attacks, production and
-  // presses inside the game's event pumps.
+  // The games reached what they soak: moves (some taken back), attacks,
+  // production and presses inside the game's event pumps.
   EXPECT_GT(moves, 0);
+  EXPECT_GT(undone, 0);
   EXPECT_GT(attacks, 0);
   EXPECT_GT(casts, 0);
   EXPECT_GT(phases, 0);

@@ -90,6 +90,15 @@ std::string DumpGameState() {
   return o.s;
 }
 
+std::string DumpStateAfterUndo() {
+  const THexNum pressed = HexCurs;
+  HexCurs = {};
+  std::string s = DumpGameState();
+  HexCurs = pressed;
+  const std::size_t from = s.find("\nPATH: "), to = s.find('\n', from + 1);
+  return s.erase(from, to - from);
+}
+
 std::string FirstDifference(const std::string& a, const std::string& b) {
   if (a == b) return {};
   std::size_t at = 0, line = 1;

@@ -1,6 +1,8 @@
 // The recording test platform and the common core-test fixture.
 #include "TestPlatform.h"
 
+#include "Undo.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -189,6 +191,7 @@ void CoreTest::SetUp() {
   SeedRandom(12345);
   RenderUnits = true;
   SetPlatform(&plat);
+  ForgetMoves();  // the last test's moves are not this one's
 }
 
 void CoreTest::TearDown() {
