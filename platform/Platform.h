@@ -162,8 +162,10 @@ struct PumpScope {
 };
 
 // While set, every pause (Sleep) returns at once: the player chose to skip
-// the rest of the undead's turn. Only pauses change; what the core does, and
-// in which order, stays the same. The turn cycle clears it at its start and end.
+// the rest of the undead's turn (or to watch none of it). Only pauses and the
+// drawing of the undead's marches change; the game the core plays stays the
+// same. The turn cycle sets it at its start as the player watches, and clears
+// it at its end.
 extern bool SkipPauses;
 
 // The platform the core talks to; never null.

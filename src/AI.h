@@ -25,7 +25,8 @@ void AI_Movement();
 void UndeadTurn();
 
 // The player's skip (Space, Escape or the Skip button): while End Turn's cycle
-// or the undead's turn runs, every remaining pause of it returns at once. The
-// dice, moves and messages stay exactly those of the turn watched in full.
+// or the undead's turn runs, every remaining pause of it returns at once and
+// the marches are no longer shown. The dice, moves and messages stay exactly
+// those of the turn watched in full.
 // True when it took effect.
 bool SkipUndeadTurn();
