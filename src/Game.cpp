@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include "Combat.h"
+#include "Difficulty.h"
 #include "HexMap.h"
 #include "MapGen.h"
 #include "MapView.h"
@@ -50,6 +51,7 @@ void NewGame() {
   ShowingMoves = false;
   TroopsInit();
   LoadScenario("default");
+  ApplyDifficulty(MyScenario, NewGameDifficulty);
   MapGen();
   SetUpStartTroops(1);
   SetUmap();

@@ -32,6 +32,7 @@ bool CAST_IN_PROGRESS = false;
 bool SHOW_HEX_NUMS = false;
 bool SHOW_HEX_LINES = false;
 Watch WatchUndead = Watch::EveryStep;
+Difficulty NewGameDifficulty = Difficulty::Normal;
 
 void AllocGrid(TGrid& g, int xmax, int ymax) {
   g.Clear();
@@ -71,4 +72,5 @@ void ResetGameState() {
   SHOW_HEX_NUMS = false;
   SHOW_HEX_LINES = false;
   WatchUndead = Watch::EveryStep;
+  NewGameDifficulty = Difficulty::Normal;
 }

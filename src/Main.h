@@ -174,6 +174,10 @@ extern bool SHOW_HEX_LINES;         // draw hex outlines
 // the game after the turn is the same.
 enum class Watch { EveryStep, AttacksOnly, Nothing };
 extern Watch WatchUndead;
+// The difficulty the next new game is set up for (an option); a game in
+// progress, new or loaded, keeps the numbers of its scenario.
+enum class Difficulty { Easy, Normal, Hard };
+extern Difficulty NewGameDifficulty;
 
 // Allocates a grid of XMAX+1 by YMAX+1 zeroed entries.
 void AllocGrid(TGrid& g, int xmax, int ymax);

@@ -3,8 +3,10 @@
 #include "StartForces.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "Difficulty.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MapView.h"
@@ -74,14 +76,28 @@ void PlaceCavalry() {
   }
 }
 
+// A free hex for an undead unit at the start: on Easy, none lies within a
+// few hexes of the hero, so that he is not struck before he can move.
+THexNum FreeHexForUndead() {
+  const std::optional<Difficulty> d = DifficultyOfScenario(MyScenario);
+  const int clear = d ? PresetOf(*d).UndeadClearOfHero : 0;
+  const int hero = MyHero.UN;
+  for (;;) {
+    const THexNum h = FreeHexAnywhere();
+    if (clear == 0 || hero < 1 || hero > MaxUnit || !Troops[hero].Active ||
+        Range(h, UnitsHex(hero)) > clear)
+      return h;
+  }
+}
+
 // One more of each undead kind than the scenario names, as the game always had.
 void PlaceUndead() {
   for (int i = 0; i < MyScenario.StartSkel + 1; ++i) {
-    const THexNum h = FreeHexAnywhere();
+    const THexNum h = FreeHexForUndead();
     AddTroop(h.x, h.y, utSkeletons, "Skels");
   }
   for (int i = 0; i < MyScenario.StartZomb + 1; ++i) {
-    const THexNum h = FreeHexAnywhere();
+    const THexNum h = FreeHexForUndead();
     AddTroop(h.x, h.y, utZombies, "Zombies");
   }
 }
