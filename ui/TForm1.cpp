@@ -115,7 +115,7 @@ constexpr int kSoundPlayerDelayMs = 300;
 
 // The keys of the main window's buttons and of the options dialog's file
 // buttons; each presses its button, so it runs the same handler.
-enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Save, Load, New };
+enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Undo, Save, Load, New };
 struct KeyBinding {
   int key;
   Qt::KeyboardModifiers mods;
@@ -130,6 +130,7 @@ const KeyBinding kKeys[] = {
     {Qt::Key_Backtab, Qt::ShiftModifier, KeyTarget::PrevUnit},
     {Qt::Key_Tab, Qt::ShiftModifier, KeyTarget::PrevUnit},
     {Qt::Key_P, Qt::NoModifier, KeyTarget::PrevUnit},
+    {Qt::Key_Z, Qt::ControlModifier, KeyTarget::Undo},
     {Qt::Key_S, Qt::ControlModifier, KeyTarget::Save},
     {Qt::Key_O, Qt::ControlModifier, KeyTarget::Load},
     {Qt::Key_N, Qt::ControlModifier, KeyTarget::New},
@@ -349,6 +350,11 @@ void TForm1::MakeTurnButtons() {
   BtnPrevUnit->setToolTip("Previous unit (Shift+Tab or P)");
   BtnEndTurn->setToolTip("End Turn (Return or E)");
   BtnNextUnit->setToolTip("Next unit (Tab or N)");
+  // Under the turn buttons, greyed while there is no move to take back.
+  BtnUndo = Place(MakeButton(this, "Undo", 13), "BtnUndo", 883, 524, 82, 28, true);
+  connect(BtnUndo, &QPushButton::clicked, this, [] { Guarded([] { BtnUndoClick(); }); });
+  BtnUndo->setToolTip("Take back the last move (Ctrl+Z)");
+  BtnUndo->setEnabled(false);
 }
 
 // The production panel over the right column, hidden until the phase opens:
@@ -422,8 +428,9 @@ void TForm1::MakeTimers() {
 // hex under it (a load or a new game puts another game there), refresh the
 // hover line after they have run; so does moving the map by its scroll bars.
 void TForm1::RefreshHoverAfterOrders() {
-  QList<QAbstractButton*> orders = {BtnPrevUnit, BtnEndTurn,     BtnNextUnit,    BtnSkip,
-                                    Button1,     Form3->Button3, Form3->Button4, Form2->Button1};
+  QList<QAbstractButton*> orders = {BtnPrevUnit,    BtnEndTurn,     BtnNextUnit,
+                                    BtnUndo,        BtnSkip,        Button1,
+                                    Form3->Button3, Form3->Button4, Form2->Button1};
   for (int n = 1; n <= 4; ++n) orders << BtnSpell[n];
   for (IconButton* b : Pro) orders << b;
   for (QAbstractButton* b : orders)
@@ -434,6 +441,7 @@ void TForm1::RefreshHoverAfterOrders() {
 
 void TForm1::StartUp(const StartOptions& options) {
   setWindowState(windowState() | Qt::WindowMaximized);
+  if (options.difficulty) NewGameDifficulty = *options.difficulty;
   Guarded([&] { FormCreate(options.seed); });
   Form3->FormCreate();
   if (!options.gameFile.isEmpty()) LoadStartGame(options.gameFile);
@@ -611,6 +619,8 @@ QPushButton* TForm1::KeyButton(int target) {
       return BtnNextUnit;
     case KeyTarget::PrevUnit:
       return BtnPrevUnit;
+    case KeyTarget::Undo:
+      return BtnUndo;
     case KeyTarget::Save:
       return Form3->Button2;
     case KeyTarget::Load:

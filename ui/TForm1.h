@@ -77,6 +77,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnEndTurn;
   QLabel* HoverInfo;  // the hover line under the map
   QPushButton* BtnNextUnit;
+  QPushButton* BtnUndo;  // takes back the last move of this turn
   QFrame* PanProd;
   // Inside PanProd, kind N (1..5) at index N - 1: its marker, button and label.
   std::array<MarkerRect*, 5> Red{};
