@@ -77,6 +77,9 @@ inline constexpr Entry kControls[] = {
     {"Form3", "Label2"},
     {"Form3", "TBDisplaySpeed"},
     {"Form3", "OptMemo"},
+    // How much of the undead's turn to watch, and the next new game's difficulty.
+    {"Form3", "CBWatch"},
+    {"Form3", "CBDifficulty"},
 };
 
 // Whether `name` addresses a known window or control. A control is named

@@ -1,6 +1,7 @@
 // The options dialog's buttons and boxes on the core side.
 #include "Options.h"
 
+#include "AI.h"
 #include "Activity.h"
 #include "Game.h"
 #include "Main.h"
@@ -46,5 +47,12 @@ void CBHexLinesClick(bool checked) {
   DrawMap();
   UpdateDisplay();
 }
+
+void CBWatchChange(Watch watch) {
+  WatchUndead = watch;
+  if (watch == Watch::Nothing) SkipUndeadTurn();
+}
+
+void CBDifficultyChange(Difficulty difficulty) { NewGameDifficulty = difficulty; }
 
 }  // namespace Options

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Main.h"
+
 namespace Options {
 
 // Saving, loading and a new game wait while an order is in the middle of
@@ -16,5 +18,10 @@ void Button3Click();  // Load Game
 void Button4Click();  // New Game
 void CBHexNumsClick(bool checked);
 void CBHexLinesClick(bool checked);
+// How much of the undead's turn to watch; choosing to watch nothing while
+// they act skips the rest of their turn.
+void CBWatchChange(Watch watch);
+// The difficulty of the next new game.
+void CBDifficultyChange(Difficulty difficulty);
 
 }  // namespace Options

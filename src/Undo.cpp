@@ -5,6 +5,8 @@
 
 #include "Game.h"
 #include "HexMap.h"
+#include "MapView.h"
+#include "Messages.h"
 #include "Movement.h"
 #include "Platform.h"
 #include "UTroops.h"

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <limits>
 
+#include "Difficulty.h"
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -18,6 +20,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                 "so that a game can be replayed exactly.",
                                 "N");
   parser.addOption(seed);
+  const QCommandLineOption difficulty(
+      "difficulty", "Start new games at LEVEL: Easy, Normal (the game as designed) or Hard.",
+      "LEVEL");
+  parser.addOption(difficulty);
   parser.addPositionalArgument("file", "A saved game (.Oryn) to start with.", "[file]");
 
   CommandLine cl;
@@ -51,6 +57,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail("--seed needs a whole number from 0 to 4294967295, not \"" + parser.value(seed) +
                   "\".");
     cl.options.seed = static_cast<std::uint32_t>(n);
+  }
+  if (parser.isSet(difficulty)) {
+    const std::optional<Difficulty> d = ParseDifficulty(parser.value(difficulty).toStdString());
+    if (!d)
+      return fail("--difficulty needs Easy, Normal or Hard, not \"" + parser.value(difficulty) +
+                  "\".");
+    cl.options.difficulty = d;
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return fail("Give at most one saved game.");

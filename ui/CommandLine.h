@@ -1,5 +1,5 @@
-// The program's command line: --help, --version, --seed N and a saved game
-// to start with. Parsed apart from main() so that tests can feed it.
+// The program's command line: --help, --version, --seed N, --difficulty
+// LEVEL and a saved game to start with. Parsed apart from main() so that tests can feed it.
 #pragma once
 
 #include <QString>
@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <optional>
 
-// What the first game starts from: a fixed seed (else the clock) and a saved
-// game to load over it (else none).
+#include "Main.h"
+
+// What the first game starts from: a fixed seed (else the clock), a
+// difficulty (else the one chosen in the options) and a saved game to load
+// over it (else none).
 struct StartOptions {
   std::optional<std::uint32_t> seed;
   QString gameFile;
+  std::optional<Difficulty> difficulty = {};  // of the new games, the first among them
 };
 
 struct CommandLine {

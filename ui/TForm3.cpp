@@ -4,6 +4,7 @@
 #include "TForm3.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "Activity.h"
 #include "Combat.h"
 #include "ControlNames.h"
+#include "Difficulty.h"
 #include "Guard.h"
 #include "Options.h"
 #include "Platform.h"
@@ -97,6 +99,29 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   Label1 = MakeLabel(this, "Label1", "0 (fast)" + QString(32, ' ') + "200 (Slow)",
                      QRect(551, 95, 183, 13), font());
 
+  // Below the boxes: how much of the undead's turn to watch, and the
+  // difficulty the next new game is set up for.
+  MakeLabel(this, "LabWatch", "Watch the undead's turn:", QRect(355, 112, 174, 17),
+            UiFont(13, true));
+  CBWatch = new QComboBox(this);
+  CBWatch->setObjectName("CBWatch");
+  CBWatch->setGeometry(355, 131, 174, 26);
+  CBWatch->setFont(UiFont(13));
+  CBWatch->addItems({"every step", "attacks only", "none"});
+  connect(CBWatch, &QComboBox::activated, this,
+          [](int i) { Guarded([i] { Options::CBWatchChange(static_cast<Watch>(i)); }); });
+  MakeLabel(this, "LabDifficulty", "Difficulty of a new game:", QRect(355, 172, 174, 17),
+            UiFont(13, true));
+  CBDifficulty = new QComboBox(this);
+  CBDifficulty->setObjectName("CBDifficulty");
+  CBDifficulty->setGeometry(355, 191, 174, 26);
+  CBDifficulty->setFont(UiFont(13));
+  for (const TDifficultyPreset& p : DifficultyPresets()) CBDifficulty->addItem(p.Name);
+  CBDifficulty->setCurrentIndex(static_cast<int>(Difficulty::Normal));
+  connect(CBDifficulty, &QComboBox::activated, this, [](int i) {
+    Guarded([i] { Options::CBDifficultyChange(DifficultyPresets()[i].Level); });
+  });
+
   OptMemo = new QPlainTextEdit(this);
   OptMemo->setObjectName("OptMemo");
   OptMemo->setGeometry(8, 281, 521, 188);
@@ -117,13 +142,15 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   setTabOrder(CBSound, OptMemo);
   setTabOrder(OptMemo, CBHexNums);
   setTabOrder(CBHexNums, CBHexLines);
+  setTabOrder(CBHexLines, CBWatch);
+  setTabOrder(CBWatch, CBDifficulty);
 
   // Every control as "Form3.Name"; by its bare name too where no other window
   // has one of that name (the Buttons and Labels repeat on the other windows).
   plat.RegisterControl("Form3", this);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, CBSound, CBHexNums,
-                                       CBHexLines, Label1, Label2, TBDisplaySpeed, OptMemo}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           Button1, Button2, Button3, Button4, CBSound, CBHexNums, CBHexLines, Label1, Label2,
+           TBDisplaySpeed, OptMemo, CBWatch, CBDifficulty}) {
     plat.RegisterControl("Form3." + w->objectName(), w);
     if (ControlNames::IsKnown(w->objectName().toStdString()))
       plat.RegisterControl(w->objectName(), w);
@@ -145,6 +172,8 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
 }
 
 void TForm3::FormCreate() {
+  CBWatch->setCurrentIndex(static_cast<int>(WatchUndead));
+  CBDifficulty->setCurrentIndex(static_cast<int>(NewGameDifficulty));
   Guarded([] { Plat().SetText("OptMemo", StatisticsText()); });
 }
 

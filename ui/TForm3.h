@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,7 +31,9 @@ class TForm3 : public QWidget {
   QSlider* TBDisplaySpeed;
   QLabel* Label1;
   QPlainTextEdit* OptMemo;
-  QPushButton* Button1;  // Close
+  QComboBox* CBWatch;       // every step, attacks only, none
+  QComboBox* CBDifficulty;  // Easy, Normal, Hard: for the next new game
+  QPushButton* Button1;     // Close
 
  protected:
   void showEvent(QShowEvent* event) override;
