@@ -106,6 +106,12 @@ class TestKeys : public QObject {
         {"Return on a lost game", Qt::Key_Return, none, "lost", ""},
         {"Tab on a lost game", Qt::Key_Tab, none, "lost", ""},
         {"S alone is no key", Qt::Key_S, none, "", ""},
+        // Undo starts greyed: "undoable" gives it a move to take back.
+        {"Ctrl+Z takes back a move", Qt::Key_Z, ctrl, "undoable", "BtnUndo"},
+        {"Ctrl+Z with nothing to take back", Qt::Key_Z, ctrl, "", ""},
+        {"Ctrl+Z while the undead move", Qt::Key_Z, ctrl, "undoable undead", ""},
+        {"Ctrl+Z in the production phase", Qt::Key_Z, ctrl, "undoable production", ""},
+        {"Z alone is no key", Qt::Key_Z, none, "undoable", ""},
         // Focus in the options dialog: the file keys as from the map, the
         // other keys are the dialog's.
         {"Ctrl+S in the options dialog", Qt::Key_S, ctrl, "dialog", "Button2"},
@@ -126,7 +132,8 @@ class TestKeys : public QObject {
     QFETCH(QString, pressed);
     auto form = SeededForm();
     QPushButton* buttons[] = {form->BtnEndTurn,     form->BtnNextUnit,    form->BtnPrevUnit,
-                              form->Form3->Button2, form->Form3->Button3, form->Form3->Button4};
+                              form->Form3->Button2, form->Form3->Button3, form->Form3->Button4,
+                              form->BtnUndo};
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QPushButton* b : buttons) {
       QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
@@ -146,6 +153,7 @@ class TestKeys : public QObject {
       Phase = PROD;
       form->PanProd->show();
     }
+    if (state.contains("undoable")) form->BtnUndo->setEnabled(true);
     if (state.contains("undead")) AI_TURN_IN_PROGRESS = true;
     if (state.contains("lost")) MyGameStats.GameOver = true;
     if (state.contains("options")) form->BtnOptions->setEnabled(false);
@@ -162,7 +170,7 @@ class TestKeys : public QObject {
 
     QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(mods));
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < spies.size(); ++i)
       QCOMPARE(spies[i]->count(), buttons[i]->objectName() == pressed ? 1 : 0);
     // A file key shows the options dialog, where the button's result appears.
     if (pressed.startsWith("Button")) QVERIFY(form->Form3->isVisible());
@@ -251,7 +259,8 @@ class TestKeys : public QObject {
                 {form->BtnNextUnit, "Tab"},       {form->BtnNextUnit, "N"},
                 {form->BtnPrevUnit, "Shift+Tab"}, {form->BtnPrevUnit, "P"},
                 {form->Form3->Button2, "Ctrl+S"}, {form->Form3->Button3, "Ctrl+O"},
-                {form->Form3->Button4, "Ctrl+N"}, {form->Form3->Button1, "Escape"}};
+                {form->Form3->Button4, "Ctrl+N"}, {form->Form3->Button1, "Escape"},
+                {form->BtnUndo, "Ctrl+Z"}};
     for (const auto& t : tips)
       QVERIFY2(t.w->toolTip().contains(t.key), qPrintable(t.w->objectName()));
   }

@@ -3,6 +3,7 @@
 // the display speed the undead's moves read, the sound switch, the hex boxes
 // and the file buttons held while an order lets events run.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "Combat.h"
+#include "Difficulty.h"
 #include "FormFixture.h"
 #include "Game.h"
 #include "Guard.h"
@@ -45,6 +47,8 @@ class TestOptions : public QObject {
     questions.clear();
   }
   void cleanup() {
+    WatchUndead = Watch::EveryStep;
+    NewGameDifficulty = Difficulty::Normal;
     form.reset();
     QDir(dir.path() + "/Data").removeRecursively();
   }
@@ -101,9 +105,10 @@ class TestOptions : public QObject {
   }
 
   void tabOrder() {
-    const QList<QWidget*> expected = {d->Button1, d->Button2,        d->Button3,
-                                      d->Button4, d->TBDisplaySpeed, d->CBSound,
-                                      d->OptMemo, d->CBHexNums,      d->CBHexLines};
+    // The designed order, then the boxes added under the switches.
+    const QList<QWidget*> expected = {d->Button1,        d->Button2, d->Button3,     d->Button4,
+                                      d->TBDisplaySpeed, d->CBSound, d->OptMemo,     d->CBHexNums,
+                                      d->CBHexLines,     d->CBWatch, d->CBDifficulty};
     QList<QWidget*> order;
     QWidget* w = d->Button1;
     do {
@@ -235,6 +240,29 @@ class TestOptions : public QObject {
     QTest::mouseClick(d->Button4, Qt::LeftButton);
     QCOMPARE(TurnNumber, 1);
     QCOMPARE(d->OptMemo->toPlainText(), QString("New game created"));
+  }
+
+  // The two boxes under the switches show the settings and change them: how
+  // much of the undead's turn is watched at once, the difficulty at the next
+  // new game (not before).
+  void watchAndDifficultyBoxes() {
+    QCOMPARE(d->CBWatch->currentText(), QString("every step"));
+    QCOMPARE(d->CBDifficulty->currentText(), QString("Normal"));
+    d->show();
+    QTest::keyClick(d->CBWatch, Qt::Key_Down);
+    QCOMPARE(d->CBWatch->currentText(), QString("attacks only"));
+    QVERIFY(WatchUndead == Watch::AttacksOnly);
+    QTest::keyClick(d->CBWatch, Qt::Key_Down);
+    QVERIFY(WatchUndead == Watch::Nothing);
+
+    QTest::keyClick(d->CBDifficulty, Qt::Key_Down);
+    QCOMPARE(d->CBDifficulty->currentText(), QString("Hard"));
+    QVERIFY(NewGameDifficulty == Difficulty::Hard);
+    QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty::Normal);
+    answers << true;
+    QTest::mouseClick(d->Button4, Qt::LeftButton);
+    QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty::Hard);
+    QCOMPARE(form->TurnDisplay->text(), QString("Turn 1        Gold:0"));
   }
 
   void displaySpeedScalesTheUndeadsPauses_data() {
