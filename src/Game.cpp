@@ -213,3 +213,26 @@ void MapDblClickMove(int x, int y) {
   Troops[u].MoveLeft = 0;
   RenderHex(x, y);
 }
+
+bool UndoMove() {
+  if (!CanUndo()) return false;
+  if (Phase == CAST) UnSelectSpell();
+  if (Uselected > 0) {
+    UnSelectUnit();
+    Uselected = 0;
+  }
+  const int u = TakeBackNewestMove();
+  if (u == 0) return false;
+  const TTroop& t = Troops[u];
+  SelectUnit(u, t.x, t.y);
+  if (t.MoveLeft > 0) {
+    CalcMovesForUnit(u, true);
+    ShowingMoves = true;
+  }
+  DashInfo(t.x, t.y);
+  // The unit can move again, so the unit buttons have one to find.
+  Plat().SetEnabled("BtnNextUnit", true);
+  Plat().SetEnabled("BtnPrevUnit", true);
+  UpdateDisplay();
+  return true;
+}

@@ -34,6 +34,10 @@ std::string AttackRefusal(int Attacker, int x, int y);
 void MapRightClickMove(int x, int y);
 // A double click in the MOVE phase: the player's unit on the hex ends its moves.
 void MapDblClickMove(int x, int y);
+// Undo (Ctrl+Z, the Undo button): takes back the newest move of this turn and
+// selects its unit with its reach, as it was just before the move; an armed
+// spell is dropped first. False when there is nothing to take back.
+bool UndoMove();
 
 // ---- Turn cycle (GameTurn.cpp) ---------------------------------------------
 // End Turn: repairs, the undead's turn, points, income, healing, mana, new

@@ -15,7 +15,6 @@
 #include "Platform.h"
 #include "SaveGame.h"
 #include "UTroops.h"
-#include "Undo.h"
 
 void FormCreate(std::optional<std::uint32_t> Seed) {
   std::error_code ec;

@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "HexMap.h"
 #include "MapView.h"
 #include "Messages.h"
-#include "Movement.h"
 #include "Platform.h"
-#include "UTroops.h"
 
 namespace {
 
@@ -49,20 +45,15 @@ void ForgetMoves() {
 
 bool CanUndo() { return !gMoves.empty(); }
 
-bool UndoMove() {
-  if (gMoves.empty()) return false;
+int TakeBackNewestMove() {
+  if (gMoves.empty()) return 0;
   const TMoveRecord m = gMoves.back();
   if (!StillWhereMoveLeftIt(m)) {
     MMES("Undo: unit " + std::to_string(m.unit) + " is no longer where its move left it");
     ForgetMoves();
-    return false;
+    return 0;
   }
   gMoves.pop_back();
-  if (Phase == CAST) UnSelectSpell();
-  if (Uselected > 0) {
-    UnSelectUnit();
-    Uselected = 0;
-  }
   TTroop& t = Troops[m.unit];
   UMAP[m.to.x][m.to.y] = 0;
   t.x = m.from.x;
@@ -71,16 +62,6 @@ bool UndoMove() {
   t.MoveLeft = m.pointsBefore;
   RenderHex(m.to.x, m.to.y);
   RenderHex(m.from.x, m.from.y);
-  SelectUnit(m.unit, m.from.x, m.from.y);
-  if (t.MoveLeft > 0) {
-    CalcMovesForUnit(m.unit, true);
-    ShowingMoves = true;
-  }
-  DashInfo(m.from.x, m.from.y);
-  // The unit can move again, so the unit buttons have one to find.
-  Plat().SetEnabled("BtnNextUnit", true);
-  Plat().SetEnabled("BtnPrevUnit", true);
-  UpdateDisplay();
   ShowUndoState();
-  return true;
+  return m.unit;
 }

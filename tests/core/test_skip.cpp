@@ -108,10 +108,10 @@ TEST_F(SkipTurn, EveryWatchModeEndsInTheGameWatchedInFull) {
       EXPECT_EQ(std::count(other.sleeps.begin(), other.sleeps.end(), kBlinkPauseMs), 0);
       EXPECT_LT(other.draws.size(), full.draws.size());
       if (watch == Watch::AttacksOnly)
-        EXPECT_EQ(other.clockMs, full.clockMs - kBlinkPauseMs * static_cast<long long>(std::count(
-                                                                    full.sleeps.begin(),
-                                                                    full.sleeps.end(),
-                                                                    kBlinkPauseMs)));
+        EXPECT_EQ(other.clockMs,
+                  full.clockMs -
+                      kBlinkPauseMs * static_cast<long long>(std::count(
+                                          full.sleeps.begin(), full.sleeps.end(), kBlinkPauseMs)));
       else
         EXPECT_EQ(other.clockMs, 0);
     }

@@ -1,8 +1,6 @@
 // The recording test platform and the common core-test fixture.
 #include "TestPlatform.h"
 
-#include "Undo.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -11,6 +9,7 @@
 #include "MiscFunctions.h"
 #include "Pictures.h"
 #include "UTroops.h"
+#include "Undo.h"
 
 namespace {
 const char* ListName(ImageList l) {
