@@ -29,6 +29,7 @@ constexpr bool kRuns[kOrders][kActivities] = {
     /* Settings        */ {true, true, true, true, true, true},
     /* GameOverDialog  */ {false, false, false, false, false, true},
     /* SkipUndeadTurn  */ {false, false, false, false, true, false},
+    /* Undo            */ {true, false, false, false, false, false},
 };
 
 }  // namespace
@@ -57,10 +58,12 @@ const char* ActivityName(Activity a) {
 }
 
 const char* OrderName(Order o) {
-  static const char* const kNames[] = {
-      "map press", "map look", "double click",     "end turn",        "unit button", "spell button",
-      "spell tip", "escape",   "production",       "options",         "save",        "load",
-      "new game",  "settings", "game-over dialog", "skip undead turn"};
+  static const char* const kNames[] = {"map press",        "map look",    "double click",
+                                       "end turn",         "unit button", "spell button",
+                                       "spell tip",        "escape",      "production",
+                                       "options",          "save",        "load",
+                                       "new game",         "settings",    "game-over dialog",
+                                       "skip undead turn", "undo"};
   const int i = static_cast<int>(o);
   return i >= 0 && i < kOrders ? kNames[i] : "?";
 }

@@ -33,6 +33,7 @@ enum class Order {
   Settings,         // its boxes: hex numbers and outlines
   GameOverDialog,   // the game-over dialog's New Game and Rage Quit
   SkipUndeadTurn,   // Space, Escape or Skip while the undead act
+  Undo,             // Ctrl+Z or the Undo button: take back the last move
   Count
 };
 

@@ -215,12 +215,10 @@ void KeyEscape() {
   }
 }
 
-// Ignored while an order runs or lets events run: a move taken back under
-// an attack's scroll would leave the blow struck from elsewhere.
+// Only in the player's own turn: a move taken back under an order that lets
+// events run would pull the unit from under it.
 void BtnUndoClick() {
-  if (AI_TURN_IN_PROGRESS || NEW_TURN_IN_PROGRESS || CAST_IN_PROGRESS || EventPumpDepth > 0) return;
-  if (Phase != MOVE && Phase != CAST) return;
-  UndoMove();
+  if (MayRun(Order::Undo)) UndoMove();
 }
 
 // The tip stays in the message pane after the pointer leaves.

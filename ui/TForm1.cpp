@@ -145,6 +145,8 @@ Order KeyOrder(KeyTarget t) {
     case KeyTarget::NextUnit:
     case KeyTarget::PrevUnit:
       return Order::UnitButton;
+    case KeyTarget::Undo:
+      return Order::Undo;
     case KeyTarget::Save:
       return Order::Save;
     case KeyTarget::Load:

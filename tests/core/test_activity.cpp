@@ -22,6 +22,7 @@
 #include "StateDump.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
+#include "Undo.h"
 #include "UnitTypes.h"
 
 namespace {
@@ -66,6 +67,11 @@ class Gate : public OpenMapTest {
     Add(30, 16, utPikemen);
     foe = Add(10, 9, utSkeletons);
     Build(20, 9, btVillage);
+    // A pikeman's move to take back.
+    ForgetMoves();
+    const int walker = Add(30, 14, utPikemen);
+    Troops[walker].MoveLeft = 2;
+    RememberMove(walker, XYtoHexNum(30, 13), XYtoHexNum(30, 14), 3);
     Uselected = hero;
     SelectUnit(hero, 10, 10);
     CalcMovesForUnit(hero, true);
@@ -198,6 +204,7 @@ TEST_F(Gate, EveryOrderInEveryActivity) {
       {Order::Settings, [] { Options::CBHexNumsClick(true); }},
       {Order::GameOverDialog, [] { GameOverRageQuit(); }},
       {Order::SkipUndeadTurn, [] { SkipUndeadTurn(); }},
+      {Order::Undo, [] { BtnUndoClick(); }},
   };
   for (int a = 0; a < static_cast<int>(Activity::Count); ++a) {
     for (const auto& [order, probe] : probes) {
