@@ -106,7 +106,8 @@ def box_panel(x0, title, results, key, width, height):
         )
         out.append(f'<line x1="{cx - w / 2}" y1="{y(med):.1f}" x2="{cx + w / 2}" y2="{y(med):.1f}" stroke="{c}" stroke-width="3"/>')
         out.append(f'<text x="{cx}" y="{bottom + 20}" text-anchor="middle" font-size="13">{name.capitalize()}</text>')
-        out.append(f'<text x="{cx + w / 2 + 4}" y="{y(med) + 4:.1f}" font-size="11">{med:g}</text>')
+        label = f"{med:.0f}" if med >= 100 else f"{med:g}"
+        out.append(f'<text x="{cx + w / 2 + 4}" y="{y(med) + 4:.1f}" font-size="11">{label}</text>')
     return out
 
 

@@ -11,8 +11,8 @@ seeds=${2:-100}
 cmake --build "$build" --target soak >/dev/null
 out=$build/balance
 mkdir -p "$out"
-for difficulty in normal; do
+for difficulty in easy normal hard; do
   nice -n 10 "$build/soak" --bot --pump-percent 0 --stop-at-loss --seeds "$seeds" --turns 200 \
-    >"$out/$difficulty.txt"
+    --difficulty "$difficulty" >"$out/$difficulty.txt"
 done
 python3 "$here/balance.py" "$out" "$here/balance.svg"

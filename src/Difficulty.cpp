@@ -6,9 +6,9 @@
 namespace {
 
 constexpr std::array<TDifficultyPreset, 3> kPresets = {{
-    {Difficulty::Easy, "Easy", 60, 4, 2, 4, 6, 0, 3},
+    {Difficulty::Easy, "Easy", 60, 3, 1, 4, 6, 0, 3},
     {Difficulty::Normal, "Normal", 10, 6, 3, 3, 10, 0, 0},
-    {Difficulty::Hard, "Hard", 0, 8, 4, 2, 14, 2, 0},
+    {Difficulty::Hard, "Hard", 0, 10, 5, 0, 20, 6, 0},
 }};
 
 }  // namespace

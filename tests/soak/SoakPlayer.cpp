@@ -410,6 +410,7 @@ void Player::OnPump() {
 void Player::Play() {
   SetPlatform(&plat_);
   ResetGameState();
+  NewGameDifficulty = opt_.difficulty;
   ScriptedRolls.clear();
   SeedRandom(opt_.seed);
   plat_.onProcessEvents = [this] { OnPump(); };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Main.h"
+
 struct SoakOptions {
   std::uint32_t seed = 1;  // seeds the game's dice and the player's choices
   int maxTurns = 40;       // stop after this many End Turns, over every game played
@@ -20,6 +22,8 @@ struct SoakOptions {
   int pumpPressPercent = 3;
   // The careful player of Bot.h gives the orders instead of random presses.
   bool bot = false;
+  // The difficulty of every game the player starts.
+  Difficulty difficulty = Difficulty::Normal;
 };
 
 struct SoakResult {

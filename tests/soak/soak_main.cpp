@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "Difficulty.h"
 #include "SoakPlayer.h"
 
 namespace {
@@ -14,11 +15,12 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: soak [--seeds N] [--first-seed S] [--turns T] [--pump-percent P]\n"
-               "            [--bot] [--stop-at-loss]\n"
+               "            [--bot] [--stop-at-loss] [--difficulty Easy|Normal|Hard]\n"
                "  plays N seeds (S..S+N-1) of T turns each; a lost game stops, and is\n"
                "  replaced by a new game from the game-over dialog; --stop-at-loss ends\n"
                "  each seed's run at its first loss.\n"
-               "  --bot: the careful player of tests/soak/Bot.h gives the orders\n");
+               "  --bot: the careful player of tests/soak/Bot.h gives the orders;\n"
+               "  --difficulty: of every game started (default Normal)\n");
 }
 
 }  // namespace
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   int seeds = 20, turns = 1000, pumpPercent = 3;
   unsigned firstSeed = 1;
   bool bot = false, stopAtLoss = false;
+  Difficulty difficulty = Difficulty::Normal;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--seeds") && hasValue) {
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
       bot = true;
     } else if (!std::strcmp(argv[i], "--stop-at-loss")) {
       stopAtLoss = true;
+    } else if (!std::strcmp(argv[i], "--difficulty") && hasValue && ParseDifficulty(argv[i + 1])) {
+      difficulty = *ParseDifficulty(argv[++i]);
     } else if (!std::strcmp(argv[i], "--pump-percent") && hasValue) {
       pumpPercent = std::atoi(argv[++i]);
     } else {
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
     o.pumpPressPercent = pumpPercent;
     o.bot = bot;
     o.stopAtLoss = stopAtLoss;
+    o.difficulty = difficulty;
     const SoakResult r = PlaySoakGame(o);
     std::printf("%-6u %6d %6d %8d %7d %6d %6d %7ld %7ld %7ld %7ld  %d: %s (vp %d)\n", r.seed,
                 r.turnsPlayed, r.finalTurn, r.handlers, r.pumpedHandlers, r.invariantBreaks,
