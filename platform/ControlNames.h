@@ -59,6 +59,7 @@ inline constexpr Entry kControls[] = {
     {"Form1", "Lab4"},
     {"Form1", "Lab5"},
     {"Form1", "ProdMemo"},
+    {"Form1", "LabNoUnit"},  // says so when the gold buys no unit
     {"Form1", "Button1"},
     // Game-over dialog.
     {"Form2", "Label1"},

@@ -30,6 +30,9 @@ constexpr bool kRuns[kOrders][kActivities] = {
     /* GameOverDialog  */ {false, false, false, false, false, true},
     /* SkipUndeadTurn  */ {false, false, false, false, true, false},
     /* Undo            */ {true, false, false, false, false, false},
+    /* Help            */ {true, true, true, true, true, true},
+    /* MessageLog      */ {true, true, true, true, true, true},
+    /* OverviewPress   */ {true, true, false, false, false, true},
 };
 
 }  // namespace
@@ -58,12 +61,13 @@ const char* ActivityName(Activity a) {
 }
 
 const char* OrderName(Order o) {
-  static const char* const kNames[] = {"map press",        "map look",    "double click",
-                                       "end turn",         "unit button", "spell button",
-                                       "spell tip",        "escape",      "production",
-                                       "options",          "save",        "load",
-                                       "new game",         "settings",    "game-over dialog",
-                                       "skip undead turn", "undo"};
+  static const char* const kNames[] = {"map press",        "map look",      "double click",
+                                       "end turn",         "unit button",   "spell button",
+                                       "spell tip",        "escape",        "production",
+                                       "options",          "save",          "load",
+                                       "new game",         "settings",      "game-over dialog",
+                                       "skip undead turn", "undo",          "help",
+                                       "message log",      "overview press"};
   const int i = static_cast<int>(o);
   return i >= 0 && i < kOrders ? kNames[i] : "?";
 }

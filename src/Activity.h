@@ -34,6 +34,9 @@ enum class Order {
   GameOverDialog,   // the game-over dialog's New Game and Rage Quit
   SkipUndeadTurn,   // Space, Escape or Skip while the undead act
   Undo,             // Ctrl+Z or the Undo button: take back the last move
+  Help,             // the help window, its button or F1: it only shows
+  MessageLog,       // the message log, its button or L: it only shows
+  OverviewPress,    // a press or drag on the overview moves the view
   Count
 };
 

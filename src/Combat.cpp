@@ -9,6 +9,7 @@
 #include "Activity.h"
 #include "HexMap.h"
 #include "MapView.h"
+#include "MessageLog.h"
 #include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
@@ -76,17 +77,6 @@ bool AttackIsValid(int U, int EU) {
   return true;
 }
 
-// The attack's dice: a d6 per attack point. The hero's blow is d4 + 1 plus as
-// many d6 again, the first throw being made and dropped.
-int RollAttackDamage(const TTroop& MyUnit) {
-  int Dam = RollD6s(MyUnit.Att);
-  if (MyUnit.UnitType == utHero) {
-    if (MyHero.HeroType == htOryn) Dam = DRoll(4) + 1;
-    Dam += RollD6s(MyUnit.Att);
-  }
-  return Dam;
-}
-
 // The attack sound, then the view brought to the target's hex (x, y), which
 // lets window events run. False (reported) when the target has left the hex
 // or died meanwhile.
@@ -137,11 +127,11 @@ void HeroSlain(const TTroop& Hero, int EU, int x, int y) {
 
 // A unit that cannot move at all comes only from a saved game; the player's
 // order has always charged it 2 and the undead's attack 1.
-int AttackCost(int Attacker) {
-  const TTroop& t = Troops[Attacker];
+int AttackCostOf(const TTroop& t) {
   if (t.MoveRate == 1 || (t.MoveRate == 0 && !t.Player)) return 1;
   return 2;
 }
+int AttackCost(int Attacker) { return AttackCostOf(Troops[Attacker]); }
 
 // ---- Combat sounds ---------------------------------------------------------
 
@@ -192,6 +182,24 @@ void PlayHitSound(HitSound Moment, int Slot) {
 }
 
 // ---- Attacks ---------------------------------------------------------------
+
+// The attack's dice: a d6 per attack point. The hero's blow is d4 + 1 plus as
+// many d6 again, the first throw being made and dropped.
+int RollAttackDamage(const TTroop& MyUnit) {
+  int Dam = RollD6s(MyUnit.Att);
+  if (MyUnit.UnitType == utHero) {
+    if (MyHero.HeroType == htOryn) Dam = DRoll(4) + 1;
+    Dam += RollD6s(MyUnit.Att);
+  }
+  return Dam;
+}
+
+// Keep beside RollAttackDamage: the odds are only as true as this copy of it.
+TDice AttackDice(const TTroop& MyUnit, int HeroType) {
+  if (MyUnit.UnitType != utHero) return {MyUnit.Att, 0, 0};
+  if (HeroType == htOryn) return {MyUnit.Att, 1, 1};
+  return {2 * MyUnit.Att, 0, 0};
+}
 
 // Works on copies of both units, written back at the end. ScrollTo lets
 // window events run, and the map's orders are not guarded then, so a press
@@ -320,6 +328,17 @@ const TSpell& Spell(int slot) {
 
 }  // namespace
 
+TDice SpellDice(int SpellSlotID) {
+  const TSpell& s = Spell(SpellSlotID);
+  return {0, s.D4s, s.Bonus};
+}
+
+std::string SpellName(int SpellSlotID) {
+  static const char* const kNames[] = {"", "Shadow Bolt", "Teleport", "Rain of Fire",
+                                       "Summon Demon"};
+  return SpellSlotID >= spShadowBolt && SpellSlotID <= spSummonDemon ? kNames[SpellSlotID] : "";
+}
+
 int SpellRange(int SpellSlotID) { return Spell(SpellSlotID).Range; }
 bool SpellNeedLOS(int SpellSlotID) { return Spell(SpellSlotID).NeedLOS; }
 int SpellCost(int SpellSlotID) { return Spell(SpellSlotID).Cost; }
@@ -341,12 +360,14 @@ void SpellTip(int SpellID) {
   const std::string cost = Str(SpellCost(SpellID)), range = Str(SpellRange(SpellID));
   const std::vector<std::string> tips[] = {
       {},
-      {"Shadow Bolt\r\nCost:" + cost + CRLF + "Damage:2D4" + CRLF,
+      {SpellName(spShadowBolt) + "\r\nCost:" + cost + CRLF + "Damage:2D4" + CRLF,
        "Range:" + range + " (line of sight)"},
-      {"Teleport\r\nCost:" + cost + CRLF, "Teleport to any Vacent Hex" + CRLF + "Unlimited Range"},
-      {"Rain of Fire\r\nCost:" + cost + CRLF,
+      {SpellName(spTeleport) + "\r\nCost:" + cost + CRLF,
+       "Teleport to any Vacent Hex" + CRLF + "Unlimited Range"},
+      {SpellName(spRainOfFire) + "\r\nCost:" + cost + CRLF,
        "Rains fire in hex and adjacent hexes" + CRLF + "Range:" + range + " (line of sight)"},
-      {"Summon Demon\r\nCost:" + cost + CRLF, "Summons Demonic Infantry" + CRLF + "Range:" + range,
+      {SpellName(spSummonDemon) + "\r\nCost:" + cost + CRLF,
+       "Summons Demonic Infantry" + CRLF + "Range:" + range,
        CRLF + "You can only control " + Str(MaxSummonedUnits) + " demons!"},
   };
   bool first = true;
@@ -434,6 +455,16 @@ std::string Refusal(int S, int Mx, int My, int x, int y) {
   if (MyCost > 0 && MyCost > MyHero.Mana) return "Not Enough Mana To Cast!";
   return {};
 }
+
+}  // namespace
+
+std::string CastRefusal(int x, int y) {
+  const int hero = MyHero.UN;
+  if (!ValidHex(x, y) || hero < 1 || hero > MaxUnit || !Troops[hero].Active) return "No Hero!";
+  return Refusal(MyHero.SpellBeingCast, Troops[hero].x, Troops[hero].y, x, y);
+}
+
+namespace {
 
 // Redraws the spell's range around the selected unit plainly.
 void RemoveRangeMarks(int S) {
@@ -542,6 +573,7 @@ void CastSpell(int x, int y) {
   if (const std::string why = Refusal(S, Mx, My, x, y); !why.empty()) {
     PlaySoundfileRes("Ping");
     Plat().SetText("UnitInfo", why);
+    LogMessage(why);
   } else {
     ForgetMoves();
     if (const int MyCost = SpellCost(S); MyCost > 0) {

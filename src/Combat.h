@@ -6,10 +6,12 @@
 #include <string>
 
 #include "Main.h"
+#include "Odds.h"
 
 // Movement points an attack costs the unit: 2, or 1 for a unit that moves 1.
 // The player's attack order and the undead's opening attacks both pay it.
 int AttackCost(int Attacker);
+int AttackCostOf(const TTroop& t);
 
 // The moment of a fight a combat sound accompanies.
 enum class HitSound {
@@ -27,6 +29,10 @@ void UnitAttacks(int U, int EU);
 // Unit U strikes building BN. Called by the turn cycle for undead standing on
 // a village, the City or a shrine.
 void UnitAttacksBuilding(int U, int BN);
+// The damage of a blow by MyUnit, thrown as UnitAttacks throws it.
+int RollAttackDamage(const TTroop& MyUnit);
+// The dice behind that throw, for the odds: Att d6, the hero's d4 + 1 besides.
+TDice AttackDice(const TTroop& MyUnit, int HeroType = MyHero.HeroType);
 
 // The game's statistics as the options and game-over dialogs show them.
 std::string StatisticsText();
@@ -52,6 +58,10 @@ int SpellCost(int SpellSlotID);
 bool SpellNeedsVacentTargetHex(int SpellSlotID);
 // Writes the spell's tip into the message pane (emptied for other slots).
 void SpellTip(int SpellID);
+// The dice behind SpellDamage, for the odds.
+TDice SpellDice(int SpellSlotID);
+// The spell names, in slot order ("" for slot 0).
+std::string SpellName(int SpellSlotID);
 
 // ---- Spell panel -----------------------------------------------------------
 // The controls of spell slot N (1..4): its button and the red frame under it.
@@ -70,6 +80,9 @@ void UnSelectSpell();
 // "Ping" and a sentence in the unit information pane, or pays the mana and
 // produces the effect. Rebuilds the spell panel after every attempt.
 void CastSpell(int x, int y);
+// Why casting the armed spell at (x, y) would be refused, in the order
+// CastSpell checks: its sentence, or the empty text when the cast would go.
+std::string CastRefusal(int x, int y);
 // Applies the damage of a spell to the building (shrines excepted) and the
 // unit of one hex, with one roll for both.
 void SpellAttacks(int x, int y, int SpellID);

@@ -7,6 +7,7 @@
 #include "HexMap.h"
 #include "MapGen.h"
 #include "MapView.h"
+#include "MessageLog.h"
 #include "Messages.h"
 #include "Movement.h"
 #include "Pictures.h"
@@ -69,6 +70,7 @@ void NewGame() {
   MyGameStats.NumAIUnitsKilled = 0;
   MyGameStats.VP = 0;
   CntSumUnits = 0;
+  LogMessage("A new game begins");
 }
 
 void ForgetOldGameInWindow() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Main.h"
+#include "Odds.h"
 
 // ---- New game and game end -------------------------------------------------
 void LoadScenario(const std::string& name);
@@ -40,6 +41,22 @@ void MapDblClickMove(int x, int y);
 bool UndoMove();
 
 // ---- Turn cycle (GameTurn.cpp) ---------------------------------------------
+constexpr int HealingPerTurn = 4;              // on a standing village or city; demons on a shrine
+constexpr int WorkerGold = 5;                  // each of the player's Workers, every turn
+constexpr int FieldsGold = 5;                  // each of the player's units standing on Fields
+constexpr int ProductionEvery = 5;             // turns between production phases
+inline constexpr TDice WorkerRepair{0, 1, 1};  // hit points a worker mends: d4 + 1
+// What a standing building pays every turn, by building type.
+struct TIncome {
+  int VP, Gold, Mana;
+};
+inline constexpr TIncome BuildingPays[] = {
+    /* btNone */ {0, 0, 0},
+    /* btVillage */ {6, 2, 0},
+    /* btCity */ {12, 5, 0},
+    /* btShrine */ {10, 0, 1},
+};
+
 // End Turn: repairs, the undead's turn, points, income, healing, mana, new
 // undead, the next turn's line and, every fifth turn, the production phase.
 void NewTurn();
@@ -69,6 +86,13 @@ void ProdAvailable();
 void ProdKindClick(int N);
 // Buys the chosen kind and places it on a vacant village or city hex.
 void PlaceUnit(int x, int y);
+// Why placing the chosen kind on (x, y) would be refused, in PlaceUnit's
+// order: the pane and sentence it refuses with, or no sentence.
+struct TPlacementRefusal {
+  const char* Pane = nullptr;
+  const char* Why = nullptr;
+};
+TPlacementRefusal PlacementRefusal(int x, int y);
 
 // ---- Game-over dialog buttons ----------------------------------------------
 // New Game (Button1) and Rage Quit (Button2). Both act only on a lost game,

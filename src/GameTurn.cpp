@@ -3,6 +3,7 @@
 // buttons while the cycle runs.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "AI.h"
 #include "Activity.h"
@@ -11,6 +12,7 @@
 #include "HexMap.h"
 #include "MapGen.h"
 #include "MapView.h"
+#include "MessageLog.h"
 #include "Messages.h"
 #include "MiscFunctions.h"
 #include "Pictures.h"
@@ -25,27 +27,12 @@ std::string Str(int n) { return std::to_string(n); }
 
 // ---- Turn cycle constants ----------------------------------------------------
 constexpr int kRepairPauseMs = 1000;
-constexpr int kHealing = 4;          // on a standing village, city or (demons) shrine
-constexpr int kWorkerGold = 5;       // each of the player's Workers
-constexpr int kFieldsGold = 5;       // each of the player's units on Fields
-constexpr int kUndeadCap = 95;       // no arrivals from this many undead on
-constexpr int kEntryDraws = 1000;    // entry hexes drawn for one arrival at most
-constexpr int kProductionEvery = 5;  // turns between production phases
-
-// What a standing building pays every turn, by building type.
-struct TIncome {
-  int VP, Gold, Mana;
-};
-constexpr TIncome kBuildingIncome[] = {
-    /* btNone */ {0, 0, 0},
-    /* btVillage */ {6, 2, 0},
-    /* btCity */ {12, 5, 0},
-    /* btShrine */ {10, 0, 1},
-};
+constexpr int kUndeadCap = 95;     // no arrivals from this many undead on
+constexpr int kEntryDraws = 1000;  // entry hexes drawn for one arrival at most
 
 // The turn buttons of the main window, greyed out while the cycle runs.
 constexpr const char* kTurnButtons[] = {"BtnEndTurn", "BtnOptions", "BtnNextUnit", "BtnPrevUnit"};
-void Heal(TTroop& t) { t.Hp = std::min(t.Hp + kHealing, t.MaxHp.Value()); }
+void Heal(TTroop& t) { t.Hp = std::min(t.Hp + HealingPerTurn, t.MaxHp.Value()); }
 
 bool StandingBuildingOn(int x, int y) { return BuildNumInHex(XYtoHexNum(x, y)) > 0; }
 
@@ -57,7 +44,7 @@ void RepairBuildings() {
     const int u = UMAP[bd.x][bd.y];
     if (u <= 0 || !Troops[u].Active || Troops[u].UnitType != utWorkers) continue;
     PlaySoundfileRes("Workers");
-    bd.Hp = std::min(bd.Hp + DRoll(4) + 1, bd.MaxHp.Value());
+    bd.Hp = std::min(bd.Hp + RollDice(WorkerRepair), bd.MaxHp.Value());
     Plat().Sleep(kRepairPauseMs);
   }
 }
@@ -70,8 +57,8 @@ void PlayerUnitUpkeep(int u, int terrain) {
   if ((terrain == tcCity || terrain == tcVillage) && standing && t.UnitType != utDemonicInfantry)
     Heal(t);
   if (IsUnitSummonedType(u)) ++CntSumUnits;
-  if (t.UnitType == utWorkers) GOLD += kWorkerGold;
-  if (terrain == tcFields) GOLD += kFieldsGold;
+  if (t.UnitType == utWorkers) GOLD += WorkerGold;
+  if (terrain == tcFields) GOLD += FieldsGold;
   if (terrain == tcShrine && standing && t.UnitType == utDemonicInfantry) Heal(t);
   if (t.UnitType == utHero) {
     MyHero.Mana += 1;
@@ -101,22 +88,29 @@ void RestoreAndPay() {
 
 // Step 8 for one newcomer: a free edge hex within a bounded number of draws,
 // else this arrival is skipped.
-void ArriveAtEdge(int UnitType, const std::string& Name) {
+// Each newcomer is shown at once (the overview follows every present).
+bool ArriveAtEdge(int UnitType, const std::string& Name) {
   for (int draw = 0; draw < kEntryDraws; ++draw) {
     const THexNum h = RandEntryHex(DRoll(4));
     if (UnumInHex(h.x, h.y) != 0 || BuildingInHex(h.x, h.y) != 0) continue;
     AddTroop(h.x, h.y, UnitType, Name);
     RenderHex(h.x, h.y);
+    UpdateDisplay();
     ++MyGameStats.NumAIUnits;
-    return;
+    return true;
   }
   MMES("No free edge hex in " + Str(kEntryDraws) + " draws: one " + Name + " did not arrive");
+  return false;
 }
 
 void UndeadArrive() {
   if (MyGameStats.NumAIUnits >= kUndeadCap) return;
-  for (int i = 0; i < MyScenario.SkelsPTurn; ++i) ArriveAtEdge(utSkeletons, "Skels");
-  for (int i = 0; i < MyScenario.ZombsPTurn; ++i) ArriveAtEdge(utZombies, "Zombies");
+  int skels = 0, zombies = 0;
+  for (int i = 0; i < MyScenario.SkelsPTurn; ++i) skels += ArriveAtEdge(utSkeletons, "Skels");
+  for (int i = 0; i < MyScenario.ZombsPTurn; ++i) zombies += ArriveAtEdge(utZombies, "Zombies");
+  if (skels + zombies > 0)
+    LogMessage("Arrived at the map's edges: " + Str(skels) + " " + UnitTypes[utSkeletons].Name +
+               ", " + Str(zombies) + " " + UnitTypes[utZombies].Name);
 }
 
 // Step 9: standing buildings pay victory points, gold and mana.
@@ -126,14 +120,14 @@ void BuildingIncome() {
     if (!bd.Active || bd.Hp == 0) continue;
     const int type = bd.BuildingType;
     if (type < btFirst || type > btLast) continue;
-    MyGameStats.VP += kBuildingIncome[type].VP;
-    GOLD += kBuildingIncome[type].Gold;
-    MyHero.Mana += kBuildingIncome[type].Mana;
+    MyGameStats.VP += BuildingPays[type].VP;
+    GOLD += BuildingPays[type].Gold;
+    MyHero.Mana += BuildingPays[type].Mana;
   }
 }
 
-// Steps 2 to 14 of NewTurn.
-void TurnSteps() {
+// Steps 2 to 14 of NewTurn; returns what the player lost to the undead.
+TTurnLosses TurnSteps() {
   ForgetMoves();
   UnSelectUnit();
   Uselected = 0;
@@ -145,12 +139,21 @@ void TurnSteps() {
     Plat().SetCursor(0);
   }
   RepairBuildings();
+  TTurnLosses losses;
+  const TPlayerSide before = PlayerSideNow();
   UndeadTurn();
+  CountUnitLosses(before, PlayerSideNow(), losses);
   MyGameStats.NumPlayUnits = 0;
   MyGameStats.NumAIUnits = 0;
+  const int gold = GOLD, mana = MyHero.Mana;
   RestoreAndPay();
+  CountBuildingLosses(before, PlayerSideNow(), losses);
   UndeadArrive();
+  const int vp = MyGameStats.VP;
   BuildingIncome();
+  LogMessage("Income: " + Str(GOLD - gold) + " gold, " +
+             Str(std::min(MyHero.Mana, MyHero.MaxMana) - mana) + " mana, " +
+             Str(MyGameStats.VP - vp) + " victory points");
   PlayerMessage("");
   CombatMessage("");
   DashInfo(0, 0);
@@ -160,6 +163,7 @@ void TurnSteps() {
   ++TurnNumber;
   Plat().SetText("TurnDisplay", TurnLine());
   if (MyHero.MaxMana < MyHero.Mana) MyHero.Mana = MyHero.MaxMana;
+  return losses;
 }
 
 }  // namespace
@@ -189,20 +193,27 @@ void NewTurn() {
     HoldGameOverButtons(false);
     EnableFormControls();
   };
+  TTurnLosses losses;
   try {
-    TurnSteps();
+    losses = TurnSteps();
   } catch (...) {
     release();
     throw;
   }
   release();
-  if (MyGameStats.GameOver) return;  // a lost game opens no new turn
-  if (TurnNumber % kProductionEvery == 0) {
-    PlaySoundfileRes("Production");
-    ProductionPhaseOn();
-  } else {
-    PlaySoundfileRes("NewTurn");
+  if (!MyGameStats.GameOver) {  // a lost game opens no new turn
+    if (TurnNumber % ProductionEvery == 0) {
+      PlaySoundfileRes("Production");
+      ProductionPhaseOn();
+    } else {
+      PlaySoundfileRes("NewTurn");
+    }
   }
+  // Added under whatever the pane holds (the production phase's instruction).
+  const std::string summary = TurnSummary(losses);
+  const std::string pane = Plat().GetText("Memo1");
+  Plat().SetText("Memo1", pane.empty() ? summary : pane + CRLF + summary);
+  LogMessage(summary, TurnNumber - 1, true);  // the turn just ended
 }
 
 // ---- Production phase ----------------------------------------------------------
@@ -222,10 +233,34 @@ void HideMarkers() {
   for (int k = 1; k <= ProdKindCount; ++k) Plat().SetVisible(ProdKinds[k].Marker, false);
 }
 
+// The hexes marked as places for the chosen kind, to be drawn plainly again.
+std::vector<THexNum> gPlaceMarks;
+
+void ClearPlaceMarks() {
+  for (const THexNum& h : gPlaceMarks)
+    if (ValidHex(h)) RenderHex(h.x, h.y);
+  gPlaceMarks.clear();
+}
+
+// Marks every hex a press would place the chosen kind on: vacant standing
+// villages and the City, while the gold pays for it.
+void MarkPlaces() {
+  ClearPlaceMarks();
+  if (Phase == PROD && UT_Placed >= 1 && UT_Placed <= ProdKindCount)
+    for (int b = 1; b <= MaxBuilding; ++b) {
+      const TBuilding& bd = Buildings[b];
+      if (!bd.Active || PlacementRefusal(bd.x, bd.y).Why) continue;
+      HighlightHex(bd.x, bd.y, HexPic::ReachMarker);
+      gPlaceMarks.push_back(XYtoHexNum(bd.x, bd.y));
+    }
+  UpdateDisplay();
+}
+
 // A refused placement: the "Ping" and one sentence in a pane.
 void RefusePlacement(const char* pane, const std::string& why) {
   PlaySoundfileRes("Ping");
   Plat().SetText(pane, why);
+  LogMessage(why);
 }
 
 }  // namespace
@@ -244,6 +279,7 @@ void ProductionPhaseOn() {
   } else {
     UT_Placed = 0;
   }
+  MarkPlaces();
 }
 
 // Every kind is offered from its own price on. The chosen kind stays chosen
@@ -254,6 +290,10 @@ void ProdAvailable() {
     Plat().SetVisible(ProdKinds[k].Marker, false);
     Plat().SetVisible(ProdKinds[k].Label, false);
   }
+  // Said in the panel, which would otherwise stand empty.
+  Plat().SetText("LabNoUnit", "Not enough gold for any unit:" + CRLF + "the cheapest costs " +
+                                  Str(ProdKinds[1].Price) + " gold.");
+  Plat().SetVisible("LabNoUnit", GOLD < ProdKinds[1].Price);
   if (GOLD < ProdKinds[1].Price) {
     UT_Placed = 0;
     return;
@@ -271,6 +311,18 @@ void ProdKindClick(int N) {
   for (int k = 1; k <= ProdKindCount; ++k)
     if (k != N) Plat().SetVisible(ProdKinds[k].Marker, false);
   Plat().SetVisible(ProdKinds[N].Marker, true);
+  MarkPlaces();
+}
+
+TPlacementRefusal PlacementRefusal(int x, int y) {
+  const int b = BuildingInHex(x, y);
+  if (b == 0) return {"Memo1", "Must Select Town Hex!"};
+  if (!Buildings[b].Active) return {"UnitInfo", "Town Destroyed!"};
+  if (Buildings[b].BuildingType == btShrine) return {"Memo1", "Can Not Place in Shrine!"};
+  if (UMAP[x][y] > 0) return {"Memo1", "Hex Must Be Vacant!"};
+  if (UT_Placed >= 1 && UT_Placed <= ProdKindCount && ProdKinds[UT_Placed].Price > GOLD)
+    return {"Memo1", "Not Enough Gold!"};
+  return {};
 }
 
 // Checks in the game's order; each refusal changes nothing else.
@@ -281,13 +333,8 @@ void PlaceUnit(int x, int y) {
     return;
   }
   const TProdKind& kind = ProdKinds[UT_Placed];
-  const int b = BuildingInHex(x, y);
-  if (b == 0) return RefusePlacement("Memo1", "Must Select Town Hex!");
-  if (!Buildings[b].Active) return RefusePlacement("UnitInfo", "Town Destroyed!");
-  if (Buildings[b].BuildingType == btShrine)
-    return RefusePlacement("Memo1", "Can Not Place in Shrine!");
-  if (UMAP[x][y] > 0) return RefusePlacement("Memo1", "Hex Must Be Vacant!");
-  if (kind.Price > GOLD) return RefusePlacement("Memo1", "Not Enough Gold!");
+  if (const TPlacementRefusal no = PlacementRefusal(x, y); no.Why)
+    return RefusePlacement(no.Pane, no.Why);
 
   ForgetMoves();
   GOLD -= kind.Price;
@@ -297,11 +344,14 @@ void PlaceUnit(int x, int y) {
   RenderHex(x, y);
   PlaySoundfileRes("March");
   ProdAvailable();
+  MarkPlaces();
 }
 
 void ProductionPhaseOff() {
   Phase = MOVE;
   Plat().SetVisible("PanProd", false);
+  ClearPlaceMarks();
+  UpdateDisplay();
 }
 
 // ---- Game-over dialog ----------------------------------------------------------

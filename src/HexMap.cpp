@@ -113,12 +113,16 @@ THexNum MouseHex(int x, int y) {
 
 int TERR(int hexdata) { return hexdata & 15; }
 
-std::string TerName(int x, int y) {
+std::string TerrainName(int code) {
   static const char* const kNames[16] = {
       "Unknown!", "Clear",  "Woods", "Hills",    "Mountains", "Swamp",    "Shrine",   "City",
       "Village",  "Fields", "Tower", "Unknown!", "Unknown!",  "Unknown!", "Unknown!", "Unknown!"};
+  return kNames[TERR(code)];
+}
+
+std::string TerName(int x, int y) {
   if (!ValidHex(x, y)) return {};
-  return kNames[TERR(MAP[x][y])];
+  return TerrainName(TERR(MAP[x][y]));
 }
 
 // ---- Line of sight ---------------------------------------------------------
@@ -144,7 +148,11 @@ bool Sees(i64 x, i64 y) {
 
 }  // namespace
 
-bool CheckHex(const THexNum& Hex) { return ValidHex(Hex) && kSeeThrough[TERR(MAP[Hex.x][Hex.y])]; }
+bool TerrainLetsSightThrough(int code) { return code >= 0 && code < 16 && kSeeThrough[code]; }
+
+bool CheckHex(const THexNum& Hex) {
+  return ValidHex(Hex) && TerrainLetsSightThrough(TERR(MAP[Hex.x][Hex.y]));
+}
 bool CheckHex(int x, int y) { return CheckHex(XYtoHexNum(x, y)); }
 
 namespace {

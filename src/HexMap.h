@@ -53,12 +53,15 @@ enum TerrainCode {
 };
 
 int TERR(int hexdata);
+std::string TerrainName(int code);
 std::string TerName(int x, int y);
 
 // ---- Line of sight ---------------------------------------------------------
 // Test seam: when set, CheckLOS appends every hex it tests, in order.
 extern std::vector<THexNum>* LosTrace;
 
+// Whether a terrain code lets sight through.
+bool TerrainLetsSightThrough(int code);
 // Whether a hex lets sight through: valid and of open terrain.
 bool CheckHex(int x, int y);
 bool CheckHex(const THexNum& Hex);

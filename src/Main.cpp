@@ -2,6 +2,8 @@
 // invariant checker is in Invariants.cpp.
 #include "Main.h"
 
+#include "MessageLog.h"
+
 THexNum HexCurs;
 Integer XMAX = 0, YMAX = 0;
 TGrid MAP, UMAP;
@@ -41,6 +43,7 @@ void AllocGrid(TGrid& g, int xmax, int ymax) {
 }
 
 void ResetGameState() {
+  ClearMessageLog();
   HexCurs = {};
   XMAX = YMAX = 0;
   MAP.Clear();

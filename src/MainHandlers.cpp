@@ -80,11 +80,17 @@ void MapImageDblClick() {
 }
 
 // The button is greyed out while the cycle runs; a press that reaches here
-// all the same must not start a second cycle inside the first.
+// all the same must not start a second cycle inside the first. The undead's
+// turn scrolls the view from one of them to the next: the player's turn
+// starts where the player left the view, unless this turn lost the game
+// (the view then stays on how).
 void BtnEndTurnClick() {
   if (!MayRun(Order::EndTurn)) return;
+  const int h = Plat().ScrollH(), v = Plat().ScrollV();
   NewTurn();
   if (MyGameStats.GameOver) return StopLostGame();
+  Plat().SetScrollH(h);
+  Plat().SetScrollV(v);
   AutoSave();  // the player's turn starts here: keep it
 }
 

@@ -64,6 +64,13 @@ int DRoll(int MyDice) {
   return Random(MyDice) + 1;
 }
 
+int RollDice(const TDice& dice) {
+  int sum = dice.Bonus;
+  for (int i = 0; i < dice.D6s; ++i) sum += DRoll(6);
+  for (int i = 0; i < dice.D4s; ++i) sum += DRoll(4);
+  return sum;
+}
+
 int DRollBetween(int Lower, int Higher) { return DRoll(Higher - Lower + 1) + Lower - 1; }
 
 std::string LeftPad(int value, int length, char pad) {

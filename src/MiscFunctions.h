@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Odds.h"
+
 // Seeds the one generator; start-up seeds it once from the clock.
 void SeedRandom(std::uint32_t seed);
 // Returns the seed it drew from the clock.
@@ -18,7 +20,9 @@ std::uint32_t SeedRandomFromClock();
 // Uniform in 0..n-1, and 0 when n is 0.
 int Random(int n);
 
-int DRoll(int MyDice);                    // uniform 1..MyDice
+int DRoll(int MyDice);  // uniform 1..MyDice
+// Throws the dice: the six-sided ones first, then the four-sided, plus the bonus.
+int RollDice(const TDice& dice);
 int DRollBetween(int Lower, int Higher);  // uniform Lower..Higher
 
 // ---- Test hooks ----------------------------------------------------------------

@@ -34,11 +34,14 @@ constexpr int kMoveCost[tcTower + 1][utLast + 1] = {
 
 }  // namespace
 
+int TerrainMoveCost(int code, int UType) {
+  if (code < 0 || code > tcTower || UType < utFirst || UType > utLast) return 0;
+  return kMoveCost[code][UType];
+}
+
 int MPCost(int UType, int x, int y) {
   if (!ValidHex(x, y)) return 0;
-  const int code = TERR(MAP[x][y]);
-  if (code > tcTower || UType < utFirst || UType > utLast) return 0;
-  return kMoveCost[code][UType];
+  return TerrainMoveCost(TERR(MAP[x][y]), UType);
 }
 
 int MoveCost(int Unum, int x, int y) {

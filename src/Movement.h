@@ -4,6 +4,8 @@
 
 #include "Main.h"
 
+// Points a unit type pays to enter a terrain code; 0 = may not enter.
+int TerrainMoveCost(int code, int UType);
 int MPCost(int UType, int x, int y);
 int MoveCost(int Unum, int x, int y);
 bool CalcMovesForUnit(int Unum, bool Show);

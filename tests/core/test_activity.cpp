@@ -19,6 +19,7 @@
 #include "Main.h"
 #include "Movement.h"
 #include "Options.h"
+#include "Overview.h"
 #include "StateDump.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
@@ -96,7 +97,8 @@ class Gate : public OpenMapTest {
     s += "\nsounds " + std::to_string(plat.sounds.size()) + " draws " +
          std::to_string(plat.draws.size()) + " cursor " + std::to_string(plat.cursor) + " quit " +
          std::to_string(plat.quit) + " questions " + std::to_string(plat.questions.size()) +
-         " logs " + std::to_string(plat.logs.size());
+         " logs " + std::to_string(plat.logs.size()) + " view " + std::to_string(plat.scrollH) +
+         "," + std::to_string(plat.scrollV);
     return s;
   }
   // The press orders are told apart by what they change in the game: a look
@@ -205,6 +207,12 @@ TEST_F(Gate, EveryOrderInEveryActivity) {
       {Order::GameOverDialog, [] { GameOverRageQuit(); }},
       {Order::SkipUndeadTurn, [] { SkipUndeadTurn(); }},
       {Order::Undo, [] { BtnUndoClick(); }},
+      {Order::OverviewPress,
+       [] {
+         TOverview o;
+         PaintOverview(o, 7);
+         OverviewPress(o, 250, 120);
+       }},
   };
   for (int a = 0; a < static_cast<int>(Activity::Count); ++a) {
     for (const auto& [order, probe] : probes) {

@@ -286,7 +286,7 @@ TEST_F(TurnCycle, TurnLineMessagesAndCounts) {
   NewTurn();
   EXPECT_EQ(TurnNumber, 2);
   EXPECT_EQ(plat.texts["TurnDisplay"], "Turn 2        Gold:12");
-  EXPECT_EQ(plat.texts["Memo1"], "");
+  EXPECT_EQ(plat.texts["Memo1"], "This turn: no units lost, no damage taken");
   EXPECT_EQ(plat.texts["UnitInfo"], "");
   const std::vector<std::string> counts(plat.logs.end() - 3, plat.logs.end());
   EXPECT_EQ(counts,
@@ -704,6 +704,61 @@ TEST_F(Production, PressesInTheProductionPhase) {
   Press(MouseButton::Left, 5, 5);
   EXPECT_GT(UMAP[5][5], 0);
   EXPECT_EQ(Troops[pike].MoveLeft, 3);
+}
+
+// The panel says when the gold buys nothing, instead of standing empty.
+TEST_F(Production, TheGoldBuyingNothingIsSaid) {
+  for (const int gold : {0, 59, 60, 100}) {
+    GOLD = gold;
+    ProductionPhaseOn();
+    EXPECT_EQ(plat.visible["LabNoUnit"], gold < ProdKinds[1].Price) << gold;
+  }
+  EXPECT_NE(plat.texts["LabNoUnit"].find("60 gold"), std::string::npos);
+  // Buying the last unit the gold pays for brings it up.
+  Build(5, 5, btVillage);
+  GOLD = 60;
+  ProductionPhaseOn();
+  Press(MouseButton::Left, 5, 5);
+  EXPECT_TRUE(plat.visible["LabNoUnit"]);
+}
+
+// While a kind is chosen the vacant standing towns are marked; a placed unit's
+// hex loses its mark, and the end of the phase takes the others.
+TEST_F(Production, ThePlacesForTheChosenKindAreMarked) {
+  Build(6, 6, btVillage);
+  Build(8, 8, btVillage);
+  Add(8, 8, utPikemen);
+  Ruin(Build(10, 10, btVillage));
+  Build(12, 12, btShrine);
+  Build(14, 14, btCity);
+  const auto marked = [this] {
+    std::vector<std::string> hexes;
+    for (int x = 1; x <= XMAX; ++x)
+      for (int y = 1; y <= YMAX; ++y) {
+        const TPoint o = HexOrigin(x, y);
+        const std::string mark = "image Hex " + std::to_string(HexPic::ReachMarker) + " @" +
+                                 std::to_string(o.x) + "," + std::to_string(o.y);
+        // The last drawing on the hex decides: its mark, or the hex redrawn.
+        for (auto it = plat.draws.rbegin(); it != plat.draws.rend(); ++it) {
+          if (it->find(" @" + std::to_string(o.x) + "," + std::to_string(o.y)) == std::string::npos)
+            continue;
+          if (*it == mark) hexes.push_back(std::to_string(x) + "," + std::to_string(y));
+          if (it->rfind("image Hex", 0) == 0) break;
+        }
+      }
+    return hexes;
+  };
+  GOLD = 60;
+  plat.ClearRecords();
+  ProductionPhaseOn();
+  EXPECT_EQ(marked(), (std::vector<std::string>{"6,6", "14,14"}));
+  Press(MouseButton::Left, 6, 6);
+  EXPECT_EQ(marked(), (std::vector<std::string>{}));  // no gold left: nowhere to go
+  GOLD = 120;
+  ProdKindClick(1);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"14,14"}));
+  Button1Click();
+  EXPECT_EQ(marked(), (std::vector<std::string>{}));
 }
 
 }  // namespace
