@@ -14,6 +14,7 @@
 
 #include "Main.h"
 #include "MapView.h"
+#include "OverviewWidget.h"
 #include "TForm1.h"
 
 namespace {
@@ -154,6 +155,28 @@ void BM_ScrollTo501Passes(benchmark::State& state) {
   state.counters["passes"] = passes;
 }
 BENCHMARK(BM_ScrollTo501Passes)->Arg(0)->Arg(1)->ArgName("travel")->Unit(benchmark::kMillisecond);
+
+// The overview's redraw (its picture made anew and painted) beside a full
+// DrawMap on the real surface, in the same iterations: ratio = DrawMap /
+// overview.
+void BM_OverviewBesideDrawMap(benchmark::State& state) {
+  OverviewWidget& overview = *Form().Overview;
+  double map = 0, redraw = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    DrawMap();
+    const auto t1 = Clock::now();
+    overview.Refresh();
+    const auto t2 = Clock::now();
+    map += Micros(t1 - t0);
+    redraw += Micros(t2 - t1);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["drawmap_us"] = map / n;
+  state.counters["overview_us"] = redraw / n;
+  state.counters["ratio"] = redraw > 0 ? map / redraw : 0;
+}
+BENCHMARK(BM_OverviewBesideDrawMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

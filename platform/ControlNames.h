@@ -19,6 +19,8 @@ inline constexpr std::string_view kWindows[] = {"Form1", "Form2", "Form3"};
 inline constexpr Entry kControls[] = {
     // Main window.
     {"Form1", "BtnOptions"},
+    {"Form1", "BtnHelp"},  // the help window
+    {"Form1", "BtnLog"},   // the message log
     {"Form1", "TurnDisplay"},
     {"Form1", "ScrollBox1"},
     {"Form1", "MapImage"},

@@ -27,12 +27,15 @@
 #include "E2EProbe.h"
 #include "Game.h"
 #include "Guard.h"
+#include "HelpWindow.h"
 #include "HexMap.h"
 #include "Hover.h"
+#include "LogWindow.h"
 #include "Main.h"
 #include "MapView.h"
 #include "MapWidget.h"
 #include "Options.h"
+#include "OverviewWidget.h"
 #include "PanelWidgets.h"
 #include "Pictures.h"
 #include "QtFonts.h"
@@ -115,7 +118,7 @@ constexpr int kSoundPlayerDelayMs = 300;
 
 // The keys of the main window's buttons and of the options dialog's file
 // buttons; each presses its button, so it runs the same handler.
-enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Undo, Save, Load, New };
+enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Undo, Help, Log, Save, Load, New };
 struct KeyBinding {
   int key;
   Qt::KeyboardModifiers mods;
@@ -131,12 +134,45 @@ const KeyBinding kKeys[] = {
     {Qt::Key_Tab, Qt::ShiftModifier, KeyTarget::PrevUnit},
     {Qt::Key_P, Qt::NoModifier, KeyTarget::PrevUnit},
     {Qt::Key_Z, Qt::ControlModifier, KeyTarget::Undo},
+    {Qt::Key_F1, Qt::NoModifier, KeyTarget::Help},
+    {Qt::Key_L, Qt::NoModifier, KeyTarget::Log},
     {Qt::Key_S, Qt::ControlModifier, KeyTarget::Save},
     {Qt::Key_O, Qt::ControlModifier, KeyTarget::Load},
     {Qt::Key_N, Qt::ControlModifier, KeyTarget::New},
 };
 
 bool IsFileKey(KeyTarget t) { return t >= KeyTarget::Save; }
+
+// What each key does, for the help, in the order of KeyTarget.
+const char* const kKeyDoes[] = {
+    "End Turn",
+    "select the next unit that can still move",
+    "select the previous unit that can still move",
+    "take back the last move",
+    "this help",
+    "the message log: every message of the game with its turn",
+    "save the game",
+    "load a game",
+    "start a new game",
+};
+
+// The keys as the help lists them: each order's keys on one row, then the
+// keys the window reads itself.
+std::vector<THelpKey> HelpKeys() {
+  std::vector<THelpKey> keys;
+  for (int t = 0; t < static_cast<int>(std::size(kKeyDoes)); ++t) {
+    QStringList names;
+    for (const KeyBinding& k : kKeys)
+      if (static_cast<int>(k.target) == t && k.key != Qt::Key_Backtab)
+        names << QKeySequence(k.key | k.mods).toString(QKeySequence::NativeText);
+    keys.push_back({names.join(", ").toStdString(), kKeyDoes[t]});
+  }
+  keys.push_back({"Escape",
+                  "drop the armed spell, else let go of the selected unit; while the "
+                  "undead act, skip their pauses"});
+  keys.push_back({"Space", "while the undead act, skip their pauses"});
+  return keys;
+}
 
 Order KeyOrder(KeyTarget t) {
   switch (t) {
@@ -147,6 +183,10 @@ Order KeyOrder(KeyTarget t) {
       return Order::UnitButton;
     case KeyTarget::Undo:
       return Order::Undo;
+    case KeyTarget::Help:
+      return Order::Help;
+    case KeyTarget::Log:
+      return Order::MessageLog;
     case KeyTarget::Save:
       return Order::Save;
     case KeyTarget::Load:
@@ -192,6 +232,8 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
   MakeTurnButtons();
   MakeProdPanel();  // last of the column, so that it lies in front of it
   MakeDialogs();
+  MakeHelpAndLog();
+  MakeOverview();
   MakeTimers();
   FitTurnDisplay();
   RefreshHoverAfterOrders();
@@ -388,6 +430,13 @@ void TForm1::MakeProdPanel() {
   ProdMemo->setTextInteractionFlags(Qt::NoTextInteraction);
   ProdMemo->setFocusPolicy(Qt::NoFocus);
   ProdMemo->setPalette(palette());  // a plain text box, not one of the blue panes
+  // Where the buttons would be, when the gold buys none of them.
+  LabNoUnit =
+      Place(new QLabel(PanProd), "LabNoUnit", kButtonLeft, kProdKinds[0].buttonTop, 250, 60, false);
+  LabNoUnit->setTextFormat(Qt::PlainText);
+  LabNoUnit->setFont(UiFont(13, true));
+  LabNoUnit->setWordWrap(true);
+  LabNoUnit->hide();
   // The game writes the phase's instruction and refusals into the panes the
   // panel covers; while it is shown its own text box repeats them, so the
   // player sees why a placement was refused.
@@ -412,6 +461,55 @@ void TForm1::MakeDialogs() {
   // Escape closes the dialog as its Close button does.
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
   connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
+}
+
+// Help and Log stand in the top row after the turn line (FitTurnDisplay
+// places them); their windows show without waiting, so they may open while
+// an order runs, the undead's turn among them.
+void TForm1::MakeHelpAndLog() {
+  BtnHelp = Place(MakeButton(this, "Help", 11), "BtnHelp", 0, 9, 60, 25, false);
+  BtnLog = Place(MakeButton(this, "Log", 11), "BtnLog", 0, 9, 60, 25, false);
+  BtnHelp->setToolTip("Help: controls, units, terrain, buildings, spells (F1)");
+  BtnLog->setToolTip("Message log: every message with its turn (L)");
+  for (QPushButton* b : {BtnHelp, BtnLog}) b->setFocusPolicy(Qt::NoFocus);
+  Help = new HelpWindow(this, HelpKeys());
+  Log = new LogWindow(this);
+  connect(BtnHelp, &QPushButton::clicked, this, [this] {
+    if (MayRun(Order::Help)) Help->Open();
+  });
+  connect(BtnLog, &QPushButton::clicked, this, [this] {
+    if (MayRun(Order::MessageLog)) Log->Open();
+  });
+}
+
+// The overview takes the column under the turn buttons, and follows every
+// present of the map and every move of the view.
+void TForm1::MakeOverview() {
+  Overview = new OverviewWidget(this);
+  Overview->setObjectName("Overview");
+  Overview->onPress = [this](int x, int y) {
+    Guarded([&] { OverviewPress(Overview->Picture(), x, y); });
+  };
+  plat_->onPresented = [this] {
+    if (Overview->isVisible()) Overview->Refresh();
+  };
+  for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, Overview, qOverload<>(&QWidget::update));
+  PlaceOverview();
+}
+
+// Under the turn buttons, as wide as the panes, down to the window's foot;
+// where the window is too short for a useful picture it stands aside.
+void TForm1::PlaceOverview() {
+  constexpr int kMinHexPx = 2, kGap = 8;
+  const int top = BtnEndTurn->y() + BtnEndTurn->height() + kGap;
+  const QRect room(UnitInfo->x(), top, kPaneWidth, height() - top - kGap);
+  const int px = OverviewHexPx(room.width(), room.height());
+  Overview->setVisible(px >= kMinHexPx);
+  // Only as tall as the picture: the rest of the column stays the window's.
+  TOverview probe;
+  PaintOverview(probe, px);
+  Overview->setGeometry(room.x(), room.y(), room.width(), std::max(probe.Height, 1));
 }
 
 void TForm1::MakeTimers() {
@@ -466,7 +564,9 @@ void TForm1::FitTurnDisplay() {
 // into the right column between the spell panel and the turn buttons, so that
 // they never lie over a pane or a button.
 void TForm1::PlaceUndeadProgress() {
-  const int right = TurnDisplay->x() + TurnDisplay->width() + 12;
+  BtnHelp->move(TurnDisplay->x() + TurnDisplay->width() + 12, BtnHelp->y());
+  BtnLog->move(BtnHelp->x() + BtnHelp->width() + 6, BtnLog->y());
+  const int right = BtnLog->x() + BtnLog->width() + 12;
   const int columnLeft = PanProd->x() - 8;
   if (right + UndeadProgress->width() + 8 + BtnSkip->width() <= columnLeft) {
     UndeadProgress->move(right, 8);
@@ -532,6 +632,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
   PlaceUndeadProgress();
   MyNewResize();
+  PlaceOverview();
   RefreshHover();  // the map may have moved under a still pointer
   QWidget::resizeEvent(event);
 }
@@ -615,6 +716,10 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
 
 QPushButton* TForm1::KeyButton(int target) {
   switch (static_cast<KeyTarget>(target)) {
+    case KeyTarget::Help:
+      return BtnHelp;
+    case KeyTarget::Log:
+      return BtnLog;
     case KeyTarget::EndTurn:
       return BtnEndTurn;
     case KeyTarget::NextUnit:

@@ -11,7 +11,10 @@
 #include "CommandLine.h"
 #include "QtPlatform.h"
 
+class HelpWindow;
 class IconButton;
+class LogWindow;
+class OverviewWidget;
 class QAbstractButton;
 class MapWidget;
 class MarkerRect;
@@ -63,6 +66,11 @@ class TForm1 : public QWidget {
   TForm3* Form3;
 
   QPushButton* BtnOptions;
+  QPushButton* BtnHelp;  // the help window (F1)
+  QPushButton* BtnLog;   // the message log (L)
+  HelpWindow* Help;
+  LogWindow* Log;
+  OverviewWidget* Overview;  // the whole map, in the right column under the buttons
   QLineEdit* TurnDisplay;
   QLabel* UndeadProgress;  // "Undead march: 12 of 40" while the undead act
   QPushButton* BtnSkip;    // skips the pauses of the undead's turn
@@ -84,6 +92,7 @@ class TForm1 : public QWidget {
   std::array<IconButton*, 5> Pro{};
   std::array<QLabel*, 5> Lab{};
   QPlainTextEdit* ProdMemo;
+  QLabel* LabNoUnit;     // when the gold buys no unit
   QPushButton* Button1;  // "End Production Phase"
   QTimer* Timer1;
   QTimer* Timer2;
@@ -111,6 +120,9 @@ class TForm1 : public QWidget {
   void MakeProdPanel();
   void MakeDialogs();
   void MakeTimers();
+  void MakeHelpAndLog();
+  void MakeOverview();
+  void PlaceOverview();
   void RefreshHoverAfterOrders();
   // The event filter's jobs; each returns true when it took the event.
   bool SkipKey(QEvent* event);

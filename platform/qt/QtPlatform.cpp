@@ -247,6 +247,7 @@ void QtPlatform::UpdateDisplay() {
   if (dirty_.isEmpty()) return;
   QRect r = dirty_;
   dirty_ = QRect();
+  if (onPresented) onPresented();
   if (!map_ || !view_ || !map_->isVisible()) return;
   const QWidget* vp = view_->viewport();
   const QRect visible = QRect(map_->mapFrom(vp, QPoint(0, 0)), vp->size()) & map_->rect();

@@ -46,6 +46,8 @@ class QtPlatform : public Platform {
   QWidget* ModalParent() const;
   // Called after the surface changed size, so the window can fit the view.
   std::function<void()> onSurfaceResized;
+  // Called at every present that shows a change (the overview follows it).
+  std::function<void()> onPresented;
   // Called when an order starts letting window events run (the outermost pump).
   std::function<void()> onPumpStart;
   // Silences the sound playing now.
