@@ -498,11 +498,11 @@ void TForm1::MakeOverview() {
   PlaceOverview();
 }
 
-// Under the turn buttons, as wide as the panes, down to the window's foot;
+// Under the turn buttons and Undo, as wide as the panes, down to the window's foot;
 // where the window is too short for a useful picture it stands aside.
 void TForm1::PlaceOverview() {
   constexpr int kMinHexPx = 2, kGap = 8;
-  const int top = BtnEndTurn->y() + BtnEndTurn->height() + kGap;
+  const int top = std::max(BtnEndTurn->geometry().bottom(), BtnUndo->geometry().bottom()) + kGap;
   const QRect room(UnitInfo->x(), top, kPaneWidth, height() - top - kGap);
   const int px = OverviewHexPx(room.width(), room.height());
   Overview->setVisible(px >= kMinHexPx);

@@ -112,7 +112,8 @@ class TestNewPlayer : public QObject {
   void overviewFollowsTheMapAndMovesTheView() {
     auto form = StartedForm();
     QVERIFY(form->Overview->isVisible());
-    QVERIFY(form->Overview->y() >= form->BtnEndTurn->geometry().bottom());
+    QVERIFY(form->Overview->y() > form->BtnEndTurn->geometry().bottom());
+    QVERIFY(!form->BtnUndo->geometry().intersects(form->Overview->geometry()));
     QVERIFY(form->rect().contains(form->Overview->geometry()));
     QVERIFY(!form->PanProd->geometry().intersects(form->Overview->geometry()));
     int u = 1;
