@@ -2,7 +2,8 @@
 // End Turns of the core), each beside
 // zlib's own raw deflate at level 2 and inflate of the same text, timed in
 // turn in every iteration so that both see the same machine load. "ratio" is
-// ours over zlib's (goal: at most 2). The file variants write to a Data
+// ours over zlib's; the guard is a save and a load in memory each well under
+// one 60 Hz frame (16.7 ms). The file variants write to a Data
 // folder under the system's temporary folder and include forcing the file to
 // disk; the memory variants do the text and the container only. A load ends
 // with the redraw of the whole map: "redraw_us" is that redraw timed alone and
@@ -18,11 +19,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Game.h"
+#include "HexMap.h"
 #include "Main.h"
 #include "MapView.h"
 #include "MiscFunctions.h"
@@ -43,7 +47,10 @@ class YesPlatform : public NullPlatform {
 YesPlatform gYes;
 
 // The soak player resets the game when it is done, so the turns are played
-// here through the core's End Turn, the player standing still.
+// here through the core's End Turn, the player standing still. The undead
+// end the game on the way, and a lost game is neither saved nor loaded: the
+// fallen hero stands up again on a free clear hex, so that what is timed is
+// the state of a 50-turn game.
 void Turn50Game() {
   ResetGameState();
   SetPlatform(&gYes);
@@ -54,6 +61,21 @@ void Turn50Game() {
   RenderUnits = true;
   NewGame();
   while (TurnNumber < 50) NewTurn();
+  MyGameStats.GameOver = false;
+  TTroop& hero = Troops[MyHero.UN];
+  for (int x = 1; x <= XMAX && !hero.Active; ++x)
+    for (int y = 1; y <= YMAX && !hero.Active; ++y)
+      if (UMAP[x][y] == 0 && TERR(MAP[x][y]) == tcClear) {
+        hero.Active = true;
+        hero.Hp = hero.MaxHp.Value();
+        hero.x = x;
+        hero.y = y;
+        UMAP[x][y] = MyHero.UN;
+      }
+  if (const std::string broken = CheckInvariants(); !broken.empty()) {
+    std::fprintf(stderr, "no live game to time: %s\n", broken.c_str());
+    std::abort();
+  }
 }
 
 std::vector<uint8_t> ZlibDeflate(const std::string& text) {

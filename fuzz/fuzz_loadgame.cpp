@@ -57,18 +57,19 @@ struct Baseline {
   Array<TBuilding> buildings;
   TScenario scenario;
   THero hero;
+  TGameStats stats;
   Baseline() {
     text = BaselineText();
     if (!LoadGameText(text)) abort();
     dump = DumpGameState();
     turn = TurnNumber, xmax = XMAX, ymax = YMAX, maxUnit = MaxUnit, gold = GOLD;
     map = MAP, umap = UMAP, troops = Troops, buildings = Buildings;
-    scenario = MyScenario, hero = MyHero;
+    scenario = MyScenario, hero = MyHero, stats = MyGameStats;
   }
   void Restore() const {
     TurnNumber = turn, XMAX = xmax, YMAX = ymax, MaxUnit = maxUnit, GOLD = gold;
     MAP = map, UMAP = umap, Troops = troops, Buildings = buildings;
-    MyScenario = scenario, MyHero = hero;
+    MyScenario = scenario, MyHero = hero, MyGameStats = stats;
   }
 };
 

@@ -290,11 +290,15 @@ void UnitAttacksBuilding(int U, int BN) {
 // ---- Game end --------------------------------------------------------------
 
 std::string StatisticsText() {
+  // Counted here rather than taken from the turn cycle's counts, which a new
+  // game or a load would leave as the old game's until the next turn.
+  int player = 0, undead = 0;
+  for (int u = 1; u <= MaxUnit; ++u)
+    if (Troops[u].Active) ++(Troops[u].Player ? player : undead);
   const TGameStats& g = MyGameStats;
-  return "Turn Number: " + Str(TurnNumber) + CRLF + "Player Units: " + Str(g.NumPlayUnits) + CRLF +
-         "Undead Units: " + Str(g.NumAIUnits) + CRLF +
-         "Units killed: " + Str(g.NumPlayUnitsKilled) + CRLF +
-         "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
+  return "Turn Number: " + Str(TurnNumber) + CRLF + "Player Units: " + Str(player) + CRLF +
+         "Undead Units: " + Str(undead) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
+         CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
          "Victory Points Earned: " + Str(g.VP) + CRLF;
 }
 

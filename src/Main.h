@@ -154,7 +154,7 @@ extern Array<TBuilding> Buildings;                    // building roster, slots 
 extern Array<TTarget> Targets;      // the undead's target list, slots 1..MAXTARGETS
 extern Integer MaxUnit;             // highest usable slot of Troops
 extern bool ShowingMoves;           // the selection's reachable hexes are drawn
-extern std::string RootDir;         // working directory at start-up
+extern std::string RootDir;         // holds the Data folder of saved games
 extern Integer TurnNumber;          // current turn, 1 in a new game
 extern bool RenderUnits;            // false while an undead move is animated
 extern TScenario MyScenario;        // parameters of the current game
@@ -193,8 +193,9 @@ std::string CheckInvariants();
 
 // ---- Handlers the windows forward to (input routing and start-up) -----------
 enum class MouseButton;
-// Start-up of the main window: working folder, Data folder, seeding (from the
-// clock unless a seed is given), first game.
+// Start-up of the main window: the folder that keeps the Data folder (the
+// working folder unless the window layer chose one), seeding (from the clock
+// unless a seed is given), first game.
 void FormCreate(std::optional<std::uint32_t> Seed = std::nullopt);
 void MapImageMouseDown(MouseButton Button, int X, int Y);
 void MapImageDblClick();

@@ -17,9 +17,11 @@
 #include "UTroops.h"
 
 void FormCreate(std::optional<std::uint32_t> Seed) {
+  // The window layer chooses where games are kept; the working folder is the
+  // old way's place. The Data folder is made at the first save.
   std::error_code ec;
-  RootDir = std::filesystem::current_path(ec).string();
-  std::filesystem::create_directory(std::filesystem::path(RootDir) / "Data", ec);  // silently
+  if (RootDir.empty()) RootDir = std::filesystem::current_path(ec).string();
+  RemoveStaleScratchFiles(std::filesystem::path(RootDir) / "Data", "");
   // A seed given on the command line replays a reported game exactly; the
   // log names the seed either way, so any game can be reported.
   const std::uint32_t seed = Seed ? *Seed : SeedRandomFromClock();

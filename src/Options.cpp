@@ -3,6 +3,7 @@
 
 #include "AI.h"
 #include "Activity.h"
+#include "Combat.h"
 #include "Game.h"
 #include "Main.h"
 #include "MapView.h"
@@ -14,6 +15,9 @@ namespace Options {
 
 namespace {
 const char* const kQuitQuestion = "Are you sure you want to quit current game?";
+const char* const kNoStatisticsNote =
+    "This saved game holds no statistics: victory points, units killed and undead slain start "
+    "at 0.";
 }  // namespace
 
 void Button2Click() {
@@ -23,7 +27,9 @@ void Button2Click() {
 
 void Button3Click() {
   if (!MayRun(Order::Load) || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes)) return;
-  if (LoadGame("")) OptionsMessage("File Loaded OK!");
+  if (!LoadGame("")) return;
+  OptionsMessage(LoadedGameHadStatistics() ? "File Loaded OK!"
+                                           : "File Loaded OK!" + CRLF + kNoStatisticsNote);
 }
 
 void Button4Click() {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include "PasZip.h"
@@ -60,9 +62,33 @@ ssize_t ReadFully(int fd, std::uint8_t* buf, std::size_t len) {
 
 }  // namespace
 
+bool IsScratchName(std::string_view name, std::string_view saveName) {
+  const std::string_view suffix = ".saving-";
+  if (name.size() < 1 + suffix.size() + kScratchTail || name[0] != '.') return false;
+  const std::string_view tail = name.substr(name.size() - kScratchTail);
+  const std::string_view middle = name.substr(1, name.size() - 1 - kScratchTail);
+  if (!middle.ends_with(suffix)) return false;
+  const std::string_view saved = middle.substr(0, middle.size() - suffix.size());
+  if (saved.empty() || (!saveName.empty() && saved != saveName)) return false;
+  return std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void RemoveStaleScratchFiles(const fs::path& folder, std::string_view saveName) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (IsScratchName(name, saveName) && it->is_regular_file(typeError))
+      fs::remove(it->path(), typeError);  // what cannot go stays for the next time
+  }
+}
+
 bool WriteFileAtomically(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".saving-XXXXXX")).string();
+  const std::string name = target.filename().string();
+  RemoveStaleScratchFiles(folder, name);  // left by a save that was killed
+  std::string temp = (folder / ("." + name + ".saving-XXXXXX")).string();
   const mode_t mode = ModeFor(target);
   if (!Step("create")) return false;
   const int fd = ::mkstemp(temp.data());  // exclusive: never an existing file

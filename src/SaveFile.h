@@ -1,6 +1,7 @@
 // Saved games on disk: a whole file replaced atomically, a whole file read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,15 @@
 // fresh file is left and errno tells the failed step's reason.
 bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::vector<std::uint8_t>& bytes);
+
+// A save is written to ".NAME.saving-XXXXXX" (six letters or digits) beside
+// the file NAME and renamed over it. A killed save leaves that scratch file:
+// these remove the ones of the save NAME, or of any save when it is empty,
+// and never any other file. A scratch file another game is writing this very
+// moment would go too; that game's save then fails whole and says so.
+inline constexpr std::size_t kScratchTail = 6;
+bool IsScratchName(std::string_view name, std::string_view saveName);
+void RemoveStaleScratchFiles(const std::filesystem::path& folder, std::string_view saveName);
 
 // Reads a whole regular file no larger than the biggest container there can
 // be (a pipe or device is refused without waiting). False on any failure.

@@ -22,6 +22,27 @@ namespace {
 
 std::string DataFolder() { return (fs::path(RootDir) / "Data").string() + "/"; }
 
+bool loadedWithStatistics = false;
+
+// Made on first use: a game that is never saved leaves no folder behind.
+bool MakeDataFolder(std::error_code& ec) {
+  fs::create_directories(fs::path(RootDir) / "Data", ec);
+  return !ec;
+}
+
+void SaveRefused(const std::string& why, const std::string& file) {
+  PlaySoundfileRes("Ping");
+  OptionsMessage("File Not Saved!" + (why.empty() ? "" : " (" + why + ")") + CRLF + file);
+}
+
+// Told in the message pane below what the turn wrote there, once for each
+// autosave that fails.
+void AutoSaveFailed(const std::string& why, const fs::path& file) {
+  MMES("Autosave failed: " + why + ": " + file.string());
+  const std::string pane = Plat().GetText("Memo1");
+  PlayerMessage((pane.empty() ? "" : pane + CRLF) + "Autosave failed: " + why);
+}
+
 void LoadRefused(const std::string& what, const std::string& file) {
   PlaySoundfileRes("Ping");
   OptionsMessage(what + CRLF + file);
@@ -48,7 +69,8 @@ bool LoadGameText(std::string_view text) {
   }
   Uselected = 0;
   ShowingMoves = false;
-  // The statistics go on through a load, but a lost game does not: the
+  loadedWithStatistics = g.HasStatistics;
+  // A saved game is never a lost one (a finished game is not saved): the
   // loaded hero lives, and the undead must act again.
   MyGameStats.GameOver = false;
   ForgetOldGameInWindow();
@@ -63,6 +85,8 @@ bool LoadGameText(std::string_view text) {
   return true;
 }
 
+bool LoadedGameHadStatistics() { return loadedWithStatistics; }
+
 bool LoadGameContainer(const std::vector<std::uint8_t>& container) {
   std::vector<std::uint8_t> text;
   if (!UnpackContainer(container.data(), container.size(), text)) return false;
@@ -70,6 +94,18 @@ bool LoadGameContainer(const std::vector<std::uint8_t>& container) {
 }
 
 bool SaveGame(const std::string& Myfilename) {
+  // Its file could never be loaded as the game it is: the loader takes only
+  // live games.
+  if (MyGameStats.GameOver) {
+    PlaySoundfileRes("Ping");
+    OptionsMessage(FinishedGameNotSaved);
+    return false;
+  }
+  std::error_code ec;
+  if (!MakeDataFolder(ec)) {
+    SaveRefused(ec.message(), DataFolder());
+    return false;
+  }
   fs::path file;
   if (!Myfilename.empty()) {
     file = fs::path(RootDir) / "Data" / Myfilename;
@@ -79,7 +115,6 @@ bool SaveGame(const std::string& Myfilename) {
     if (!chosen.ends_with(SaveExt)) chosen += SaveExt;
     file = chosen;
   }
-  std::error_code ec;
   if (fs::exists(file, ec) &&
       !Plat().AskYesNo("Confirm", "Are you sure you want Save over existing saved game?",
                        YesNoDefault::No))  // Return must not overwrite
@@ -88,9 +123,7 @@ bool SaveGame(const std::string& Myfilename) {
   if (SaveGameTo(file)) return true;
   // Reported like a refused load, so that no older "File Saved OK!" stands.
   const int err = errno;
-  PlaySoundfileRes("Ping");
-  OptionsMessage("File Not Saved!" + (err ? " (" + std::string(std::strerror(err)) + ")" : "") +
-                 CRLF + file.string());
+  SaveRefused(err ? std::strerror(err) : "", file.string());
   return false;
 }
 
@@ -108,9 +141,17 @@ bool AutoSave() {
     MMES("Autosave skipped: no working folder");
     return false;
   }
+  if (MyGameStats.GameOver) return false;
   const fs::path file = fs::path(RootDir) / "Data" / AutoSaveName;
+  std::error_code ec;
+  if (!MakeDataFolder(ec)) {
+    AutoSaveFailed(ec.message(), file);
+    return false;
+  }
+  errno = 0;
   if (SaveGameTo(file)) return true;
-  MMES("Autosave failed: " + file.string());
+  const int err = errno;
+  AutoSaveFailed(err ? std::strerror(err) : "the game did not pack", file);
   return false;
 }
 

@@ -17,7 +17,8 @@ inline const std::string SaveExt = ".Oryn";
 // The filter of the file dialogs.
 inline const std::string SaveFilter = "Oryn Saved Games| *.Oryn";
 
-// Saves the current game. A non-empty name is a file in RootDir's Data
+// Saves the current game. A game that has ended is refused in the options
+// dialog with "Ping". A non-empty name is a file in RootDir's Data
 // folder; the empty text lets the player choose in a save dialog. An
 // existing file is replaced only when the player agrees and only once the
 // new one is complete on disk. A failed write is reported in the options
@@ -25,14 +26,18 @@ inline const std::string SaveFilter = "Oryn Saved Games| *.Oryn";
 // when the game has been saved.
 bool SaveGame(const std::string& Myfilename);
 
+// Save's answer to a game that has ended.
+inline const std::string FinishedGameNotSaved = "Game Over: a finished game cannot be saved!";
+
 // Writes the current game to a file through the same atomic write, asking
 // nothing: the old file stays whole until the new one is complete.
 bool SaveGameTo(const std::filesystem::path& file);
 
 // The autosave's file in the Data folder.
 inline const std::string AutoSaveName = "autosave.Oryn";
-// Saves the game to the autosave file, silently: a failure goes to the
-// developer log only. True when saved.
+// Saves a game in progress to the autosave file without a question. A
+// failure is told in the message pane ("Autosave failed: reason") and the
+// developer log; a success says nothing. True when saved.
 bool AutoSave();
 
 // Loads a saved game, chosen as for SaveGame. Clears the selection first,
@@ -45,6 +50,10 @@ bool LoadGame(const std::string& Myfilename);
 // well formed and the state it describes keeps every invariant; otherwise
 // changes nothing and returns false.
 bool LoadGameText(std::string_view text);
+
+// Whether the last game loaded came with its statistics (victory points,
+// units killed, undead slain); a file without them starts those at 0.
+bool LoadedGameHadStatistics();
 
 // The same for a whole container held in memory.
 bool LoadGameContainer(const std::vector<std::uint8_t>& container);

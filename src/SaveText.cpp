@@ -30,6 +30,11 @@ constexpr int kMaxSavedUnit = 65535;
 constexpr std::size_t kShortestNumberLine = 3;
 constexpr std::size_t kShortestLine = 2;
 
+// The statistics section's lines, in this order.
+constexpr std::string_view kVictoryPointsKey = "VictoryPoints";
+constexpr std::string_view kUnitsKilledKey = "UnitsKilled";
+constexpr std::string_view kUndeadSlainKey = "UndeadSlain";
+
 // ---- Writing ---------------------------------------------------------------
 
 class LineWriter {
@@ -37,6 +42,7 @@ class LineWriter {
   void Int(Integer v) { Line(std::to_string(v)); }
   void Small(Byte v) { Int(v.Value()); }
   void Bool(bool b) { Int(b ? -1 : 0); }
+  void Keyed(std::string_view key, Integer v) { Line(std::string(key) + " " + std::to_string(v)); }
   void Line(std::string_view t) {
     text_ += t;
     text_ += "\r\n";
@@ -84,15 +90,13 @@ class LineReader {
   std::size_t BytesLeft() const { return rest_.size(); }
 
   // A number line within lo..hi (both inside Integer's range).
-  long long Int(long long lo = kIntMin, long long hi = kIntMax) {
-    const std::string_view line = Line();
-    long long v = 0;
-    const char* end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(line.data(), end, v);
-    if (!ok_ || error != std::errc() || stop != end || line.size() > kMaxNumberLine || v < lo ||
-        v > hi)
-      return Fail();
-    return v;
+  long long Int(long long lo = kIntMin, long long hi = kIntMax) { return Number(Line(), lo, hi); }
+  // A line of the key, one space and a number within lo..hi.
+  long long Keyed(std::string_view key, long long lo, long long hi) {
+    std::string_view line = Line();
+    if (!line.starts_with(key) || line.substr(key.size(), 1) != " ") return Fail();
+    line.remove_prefix(key.size() + 1);
+    return Number(line, lo, hi);
   }
   int ByteVal() { return static_cast<int>(Int(0, 255)); }
   // False for "0", true for any other integer (the writer uses -1).
@@ -115,6 +119,15 @@ class LineReader {
     const std::string_view line = rest_.substr(0, lf - 1);
     rest_.remove_prefix(lf + 1);
     return line;
+  }
+  long long Number(std::string_view digits, long long lo, long long hi) {
+    long long v = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, v);
+    if (!ok_ || error != std::errc() || stop != end || digits.size() > kMaxNumberLine || v < lo ||
+        v > hi)
+      return Fail();
+    return v;
   }
   long long Fail() {
     ok_ = false;
@@ -160,8 +173,10 @@ bool PlaceUnits(TLoadedGame& g) {
     if (t.UnitType < utFirst || t.UnitType > utLast || t.Image >= UnitPic::Count) return false;
     g.UMAP[t.x][t.y] = u;
   }
+  // A slain hero is a finished game, which is never saved as a live one.
   const int hero = g.Hero.UN;
-  return freeSlot && hero >= 1 && hero <= g.MaxUnit && g.Troops[hero].UnitType == utHero;
+  return freeSlot && hero >= 1 && hero <= g.MaxUnit && g.Troops[hero].UnitType == utHero &&
+         g.Troops[hero].Active;
 }
 
 // Slot 0 unused; a slot in use names itself, stands on the map and shows
@@ -198,6 +213,10 @@ std::string SaveGameText() {
     w.Int(v);
   for (const Integer v : {MyHero.HeroType, MyHero.MaxMana, MyHero.Mana, MyHero.UN}) w.Int(v);
   w.Int(GOLD);
+  w.Line(StatisticsMarker);
+  w.Keyed(kVictoryPointsKey, MyGameStats.VP);
+  w.Keyed(kUnitsKilledKey, MyGameStats.NumPlayUnitsKilled);
+  w.Keyed(kUndeadSlainKey, MyGameStats.NumAIUnitsKilled);
   return w.Take();
 }
 
@@ -234,6 +253,13 @@ bool ReadGameText(std::string_view text, TLoadedGame& g) {
     *v = r.ByteVal();
   for (Integer* v : {&g.Hero.HeroType, &g.Hero.MaxMana, &g.Hero.Mana, &g.Hero.UN, &g.GOLD})
     *v = static_cast<Integer>(r.Int());
+  g.HasStatistics = r.ok() && !r.AtEnd();
+  if (g.HasStatistics) {
+    if (r.Text() != StatisticsMarker) return false;
+    g.VP = static_cast<Integer>(r.Keyed(kVictoryPointsKey, 0, kIntMax));
+    g.UnitsKilled = static_cast<Integer>(r.Keyed(kUnitsKilledKey, 0, kIntMax));
+    g.UndeadSlain = static_cast<Integer>(r.Keyed(kUndeadSlainKey, 0, kIntMax));
+  }
   if (!r.ok() || !r.AtEnd()) return false;
   return PlaceUnits(g) && CheckBuildingSlots(g);
 }
@@ -253,4 +279,7 @@ void SwapWithGame(TLoadedGame& g) {
   std::swap(MyScenario, g.Scenario);
   std::swap(MyHero, g.Hero);
   std::swap(GOLD, g.GOLD);
+  std::swap(MyGameStats.VP, g.VP);
+  std::swap(MyGameStats.NumPlayUnitsKilled, g.UnitsKilled);
+  std::swap(MyGameStats.NumAIUnitsKilled, g.UndeadSlain);
 }

@@ -17,7 +17,14 @@ struct TLoadedGame {
   TScenario Scenario;
   THero Hero;
   Integer GOLD = 0;
+  // The statistics section after the lines above; a text without one (every
+  // save of earlier versions) leaves these at 0.
+  bool HasStatistics = false;
+  Integer VP = 0, UnitsKilled = 0, UndeadSlain = 0;
 };
+
+// The line that opens the statistics section; key-tagged lines follow it.
+inline constexpr std::string_view StatisticsMarker = "[Statistics]";
 
 // The saved-game text of the current game.
 std::string SaveGameText();
@@ -27,6 +34,7 @@ std::string SaveGameText();
 // unit or building is not where the game can hold it. The game is not touched.
 bool ReadGameText(std::string_view text, TLoadedGame& g);
 
-// Exchanges g with the game's part of the state. The fields a load keeps (the
-// scenario's NumWorkers, the hero's spell) stay with the game.
+// Exchanges g with the game's part of the state, the victory points, units
+// killed and undead slain included. The fields a load keeps (the scenario's
+// NumWorkers, the hero's spell) stay with the game.
 void SwapWithGame(TLoadedGame& g);

@@ -104,15 +104,20 @@ TEST_F(Messages, PanesReplaceTheirText) {
 }
 
 // The statistics text, checked here only: the options dialog shows the same.
+// The units are counted on the map, whatever the turn cycle last counted.
 TEST_F(Messages, GameOverSummary) {
   TurnNumber = 12;
   MyGameStats = {false, 14, 22, 5, 31, "Your Hero was slain!", 140};
+  AddTroop(2, 2, utPikemen, "Pikemen");
+  AddTroop(3, 3, utSkeletons, "Skels");
+  AddTroop(4, 4, utZombies, "Zombies");
+  Troops[AddTroop(5, 5, utSkeletons, "Skels").ID].Active = false;  // slain
+  UMAP[5][5] = 0;
   GameOver1();
   EXPECT_EQ(plat.shownWindows, std::vector<std::string>{"Form2"});
-  EXPECT_EQ(
-      plat.texts["GameOverMemo"],
-      "Your Hero was slain!\r\n\r\nTurn Number: 12\r\nPlayer Units: 14\r\nUndead Units: 22\r\n"
-      "Units killed: 5\r\nUndead Slain: 31\r\n\r\nVictory Points Earned: 140\r\n");
+  EXPECT_EQ(plat.texts["GameOverMemo"],
+            "Your Hero was slain!\r\n\r\nTurn Number: 12\r\nPlayer Units: 1\r\nUndead Units: 2\r\n"
+            "Units killed: 5\r\nUndead Slain: 31\r\n\r\nVictory Points Earned: 140\r\n");
 }
 
 }  // namespace

@@ -82,6 +82,16 @@ std::set<std::string> FilesIn(const fs::path& dir) {
   return names;
 }
 
+// The statistics section a save ends with, after the design's lines.
+constexpr std::size_t kSectionLines = 4;
+
+// A save without the statistics section, as every earlier version wrote it.
+Lines DesignLines() {
+  Lines l = SplitLines(SaveGameText());
+  l.resize(l.size() - kSectionLines);
+  return l;
+}
+
 // Where in a saved text each block starts, for a map of x by y hexes.
 struct Layout {
   int xmax, ymax;
@@ -126,12 +136,19 @@ class SaveGameTest : public CoreTest {
 // ---- The text layout -------------------------------------------------------
 
 TEST_F(SaveGameTest, NewGameTextHasTheLayoutLineByLine) {
+  MyGameStats.VP = 197;
+  MyGameStats.NumPlayUnitsKilled = 3;
+  MyGameStats.NumAIUnitsKilled = 12;
   const std::string text = SaveGameText();
   ASSERT_TRUE(text.ends_with("\r\n"));
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4582);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4582);
-  const Lines l = SplitLines(text);
-  ASSERT_EQ(l.size(), 4582u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4582 + 4);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4582 + 4);
+  Lines l = SplitLines(text);
+  ASSERT_EQ(l.size(), 4582u + kSectionLines);
+  // The statistics follow the design's lines, which are unchanged before them.
+  EXPECT_EQ(Lines(l.end() - kSectionLines, l.end()),
+            (Lines{"[Statistics]", "VictoryPoints 197", "UnitsKilled 3", "UndeadSlain 12"}));
+  l.resize(4582);
   EXPECT_EQ(l[0], "1");
   EXPECT_EQ(l[1], "38");
   EXPECT_EQ(l[2], "18");
@@ -228,6 +245,9 @@ const Played kPlayed[] = {
        MyHero.MaxMana = 9;
        MyScenario.TurnLength = -7;
        MAP[1][1] = 17;  // only the low four bits are terrain
+       MyGameStats.VP = 197;
+       MyGameStats.NumPlayUnitsKilled = 3;
+       MyGameStats.NumAIUnitsKilled = 2147483647;
      }},
 };
 
@@ -253,12 +273,19 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesIdenticalBytes) {
   }
 }
 
-// What a load keeps from the game in progress, and what it clears.
-TEST_F(SaveGameTest, LoadKeepsStatisticsPhaseAndSpellAndClearsTheSelection) {
+// What a load keeps from the game in progress, and what it clears. The
+// statistics are the saved game's, not the running one's.
+TEST_F(SaveGameTest, LoadTakesTheSavedStatisticsKeepsPhaseAndSpellAndClearsTheSelection) {
+  MyGameStats.VP = 197;
+  MyGameStats.NumPlayUnitsKilled = 2;
+  MyGameStats.NumAIUnitsKilled = 5;
   const fs::path file = SaveAs("kept.Oryn");
   const std::string saved = SaveGameText();
-  MyGameStats.VP = 77;
-  MyGameStats.NumAIUnitsKilled = 5;
+  SeedRandom(99);
+  NewGame();
+  MyGameStats.VP = 96;
+  MyGameStats.NumPlayUnitsKilled = 7;
+  MyGameStats.NumAIUnitsKilled = 1;
   Phase = PROD;
   MyScenario.NumWorkers = 2;
   MyHero.SpellBeingCast = 3;
@@ -270,7 +297,8 @@ TEST_F(SaveGameTest, LoadKeepsStatisticsPhaseAndSpellAndClearsTheSelection) {
   Plat().SetText("OptMemo", "before");
   ASSERT_TRUE(LoadGame("kept.Oryn"));
   EXPECT_EQ(SaveGameText(), saved);
-  EXPECT_EQ(MyGameStats.VP, 77);
+  EXPECT_EQ(MyGameStats.VP, 197);
+  EXPECT_EQ(MyGameStats.NumPlayUnitsKilled, 2);
   EXPECT_EQ(MyGameStats.NumAIUnitsKilled, 5);
   EXPECT_EQ(Phase, PROD);
   EXPECT_EQ(MyScenario.NumWorkers, 2);
@@ -281,6 +309,47 @@ TEST_F(SaveGameTest, LoadKeepsStatisticsPhaseAndSpellAndClearsTheSelection) {
   EXPECT_EQ(plat.texts["TurnDisplay"], "Turn 1        Gold:10");
   EXPECT_EQ(plat.texts["OptMemo"], "before");  // the dialog writes its own result
   EXPECT_TRUE(plat.sounds.empty());
+}
+
+// A file with the statistics section and one without (every save before it),
+// loaded from the options dialog: the second starts the three at 0 and says so.
+TEST_F(SaveGameTest, FilesWithAndWithoutStatisticsLoadAndTheDialogTellsWhichWasWhich) {
+  MyGameStats.VP = 197;
+  MyGameStats.NumPlayUnitsKilled = 2;
+  MyGameStats.NumAIUnitsKilled = 5;
+  const std::string full = SaveGameText();
+  const std::string design = JoinLines(DesignLines());
+  ASSERT_TRUE(full.starts_with(design));
+  struct Case {
+    const char* name;
+    std::string text;
+    TGameStats stats;
+    std::string memo;
+  };
+  const Case cases[] = {
+      {"with statistics", full, {false, 0, 0, 2, 5, "", 197}, "File Loaded OK!"},
+      {"without statistics",
+       design,
+       {},
+       "File Loaded OK!\r\nThis saved game holds no statistics: victory points, units killed "
+       "and undead slain start at 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(data / "game.Oryn", Pack(c.text));
+    MyGameStats.VP = 96;
+    MyGameStats.NumPlayUnitsKilled = 7;
+    MyGameStats.NumAIUnitsKilled = 1;
+    plat.yesNoAnswers = {true};
+    plat.openFileAnswer = (data / "game.Oryn").string();
+    Options::Button3Click();
+    EXPECT_EQ(plat.texts["OptMemo"], c.memo);
+    EXPECT_EQ(MyGameStats.VP, c.stats.VP);
+    EXPECT_EQ(MyGameStats.NumPlayUnitsKilled, c.stats.NumPlayUnitsKilled);
+    EXPECT_EQ(MyGameStats.NumAIUnitsKilled, c.stats.NumAIUnitsKilled);
+    // Saved again, both come back with the section.
+    EXPECT_EQ(SaveGameText().substr(0, design.size()), design);
+  }
 }
 
 // A load or a new game after a loss is a live game: the game-over dialog goes
@@ -318,6 +387,73 @@ TEST_F(SaveGameTest, ALoadOrANewGameAfterALossIsPlayedOn) {
       if (Troops[u].Active && !Troops[u].Player) after.emplace_back(Troops[u].x, Troops[u].y);
     EXPECT_NE(after, before) << "the undead stood still";
   }
+}
+
+// A finished game is not saved (its file would not load as the game it
+// was): Save says so with "Ping", writes nothing and asks nothing; the
+// autosave stays off. A file the old way wrote after the hero fell is refused
+// on load; after the City fell, the City still stands in it (with 1 hit
+// point), and it loads as the live game it describes.
+TEST_F(SaveGameTest, AFinishedGameIsRefusedBySaveAndAnOldFileOfASlainHeroByLoad) {
+  struct Ending {
+    const char* name;
+    void (*finish)(int undead);
+    bool oldFileLoads;
+  };
+  const Ending endings[] = {
+      {"hero slain",
+       [](int undead) {
+         Troops[MyHero.UN].Hp = 1;  // any blow slays it
+         UnitAttacks(undead, MyHero.UN);
+       },
+       false},
+      {"capital overrun",
+       [](int undead) {
+         for (int b = 1; b <= MaxBuilding; ++b)
+           if (Buildings[b].Active && Buildings[b].BuildingType == btCity) {
+             Buildings[b].Hp = 1;
+             UnitAttacksBuilding(undead, b);
+           }
+       },
+       true},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.name);
+    SeedRandom(4242);
+    NewGame();
+    int undead = 1;
+    while (!Troops[undead].Active || Troops[undead].Player) ++undead;
+    e.finish(undead);
+    ASSERT_TRUE(MyGameStats.GameOver);
+    const std::string finished = SaveGameText();  // what Save used to write
+    const std::string before = DumpGameState();
+
+    plat.ClearRecords();
+    plat.saveFileAnswer = (data / "end.Oryn").string();
+    Options::Button2Click();
+    EXPECT_EQ(plat.texts["OptMemo"], "Game Over: a finished game cannot be saved!");
+    EXPECT_EQ(plat.sounds, std::vector<std::string>{"Ping"});
+    EXPECT_FALSE(SaveGame("end.Oryn"));
+    EXPECT_FALSE(AutoSave());
+    EXPECT_TRUE(FilesIn(data).empty());
+    EXPECT_TRUE(plat.questions.empty());
+    EXPECT_EQ(FirstDifference(DumpGameState(), before), "");
+
+    WriteBytes(data / "old.Oryn", Pack(finished));
+    EXPECT_EQ(LoadGame("old.Oryn"), e.oldFileLoads);
+    if (!e.oldFileLoads) {
+      EXPECT_EQ(plat.texts["OptMemo"],
+                "Invalid Save Game File!\r\n" + (data / "old.Oryn").string());
+      EXPECT_TRUE(MyGameStats.GameOver);
+      EXPECT_EQ(FirstDifference(DumpGameState(), before), "");
+    }
+    fs::remove(data / "old.Oryn");
+  }
+  // A new game is saved again.
+  plat.yesNoAnswers = {true};
+  Options::Button4Click();
+  Options::Button2Click();
+  EXPECT_EQ(plat.texts["OptMemo"], "File Saved OK!");
 }
 
 // ---- Damaged containers ----------------------------------------------------
@@ -470,6 +606,7 @@ const Malformed kMalformed[] = {
     {"a hero slot that is not a hero",
      [](Lines& l) { l[HeroLine(l)] = std::to_string(SomeUnit()); }},
     {"a hero slot outside the roster", [](Lines& l) { l[HeroLine(l)] = "201"; }},
+    {"a slain hero", [](Lines& l) { l[kNewGame.Unit(MyHero.UN) + 1] = "0"; }},
     {"a second hero", [](Lines& l) { l[kNewGame.Unit(SomeUnit()) + 13] = std::to_string(utHero); }},
     {"a building off the map", [](Lines& l) { l[kNewGame.Building(1, 200) + 2] = "0"; }},
     {"a building of an unknown type", [](Lines& l) { l[kNewGame.Building(1, 200) + 4] = "4"; }},
@@ -485,7 +622,7 @@ const Malformed kMalformed[] = {
 };
 
 TEST_F(SaveGameTest, OneMalformedLineOfEachKindIsRefusedLeavingTheGameAlone) {
-  const Lines good = SplitLines(SaveGameText());
+  const Lines good = DesignLines();
   ASSERT_TRUE(LoadGameText(JoinLines(good)));
   const std::string before = DumpGameState();
   for (const Malformed& m : kMalformed) {
@@ -501,6 +638,46 @@ TEST_F(SaveGameTest, OneMalformedLineOfEachKindIsRefusedLeavingTheGameAlone) {
     EXPECT_FALSE(LoadGame("bad.Oryn"));
     EXPECT_EQ(plat.texts["OptMemo"], "Invalid Save Game File!\r\n" + (data / "bad.Oryn").string());
     EXPECT_EQ(plat.sounds, std::vector<std::string>{"Ping"});
+    EXPECT_EQ(FirstDifference(DumpGameState(), before), "");
+  }
+}
+
+// After the design's lines only the statistics section may follow, exactly:
+// its marker, then its three keys in order, each with one number of 0 or more.
+const Malformed kBadSections[] = {
+    {"a marker in other letters", [](Lines& l) { l[l.size() - 4] = "[statistics]"; }},
+    {"a marker with a space", [](Lines& l) { l[l.size() - 4] = "[Statistics] "; }},
+    {"the keys without a marker", [](Lines& l) { l.erase(l.end() - 4); }},
+    {"a marker alone", [](Lines& l) { l.erase(l.end() - 3, l.end()); }},
+    {"a key missing", [](Lines& l) { l.erase(l.end() - 2); }},
+    {"keys out of order", [](Lines& l) { std::swap(l[l.size() - 3], l[l.size() - 2]); }},
+    {"a key twice", [](Lines& l) { l[l.size() - 2] = "VictoryPoints 5"; }},
+    {"an unknown key", [](Lines& l) { l[l.size() - 1] = "UndeadRaised 12"; }},
+    {"a line after the section", [](Lines& l) { l.push_back("Difficulty Normal"); }},
+    {"an empty line after the section", [](Lines& l) { l.push_back(""); }},
+    {"the section twice", [](Lines& l) { l.insert(l.end(), l.end() - 4, l.end()); }},
+    {"a negative count", [](Lines& l) { l[l.size() - 3] = "VictoryPoints -1"; }},
+    {"two spaces", [](Lines& l) { l[l.size() - 3] = "VictoryPoints  197"; }},
+    {"no space", [](Lines& l) { l[l.size() - 3] = "VictoryPoints197"; }},
+    {"a tab", [](Lines& l) { l[l.size() - 3] = "VictoryPoints\t197"; }},
+    {"a key without a number", [](Lines& l) { l[l.size() - 1] = "UndeadSlain "; }},
+    {"a count beyond 32 bits", [](Lines& l) { l[l.size() - 1] = "UndeadSlain 2147483648"; }},
+    {"a number after the key's text", [](Lines& l) { l[l.size() - 1] = "UndeadSlain 12x"; }},
+};
+
+TEST_F(SaveGameTest, AnythingAfterTheDesignsLinesButTheExactSectionIsRefused) {
+  MyGameStats.VP = 197;
+  MyGameStats.NumPlayUnitsKilled = 3;
+  MyGameStats.NumAIUnitsKilled = 12;
+  const Lines good = SplitLines(SaveGameText());
+  ASSERT_TRUE(LoadGameText(JoinLines(good)));
+  const std::string before = DumpGameState();
+  for (const Malformed& m : kBadSections) {
+    SCOPED_TRACE(m.name);
+    Lines l = good;
+    m.edit(l);
+    ASSERT_NE(l, good);
+    EXPECT_FALSE(LoadGameText(JoinLines(l)));
     EXPECT_EQ(FirstDifference(DumpGameState(), before), "");
   }
 }
@@ -526,7 +703,8 @@ TEST_F(SaveGameTest, LineEndsAndAcceptedSpellings) {
 
 // Every spelling of a number line, in the three places the reader meets one:
 // the first line (a whole Integer, with the text still to come behind it), a
-// unit's Byte, and the last line (a whole Integer at the very end of the text).
+// unit's Byte, and the last line of a save without statistics (a whole
+// Integer at the very end of the text).
 struct NumberLine {
   std::string_view line;
   bool asInteger, asByte;
@@ -571,7 +749,7 @@ const NumberLine kNumberLines[] = {
 };
 
 TEST_F(SaveGameTest, NumberLinesAreTakenOrRefusedWhereverTheyStand) {
-  const Lines good = SplitLines(SaveGameText());
+  const Lines good = DesignLines();
   const int u = SomeUnit();
   const int expLine = kNewGame.Unit(u) + 12;
   for (const NumberLine& n : kNumberLines) {
@@ -842,6 +1020,29 @@ TEST_F(SaveGameTest, TheOptionsSaveReportsAFailureButNotACancel) {
     EXPECT_EQ(plat.sounds.size(), c.ping ? 1u : 0u);
     EXPECT_TRUE(plat.yesNoAnswers.empty());
   }
+}
+
+// The unit counts are this game's whenever they are shown: a new game after
+// played turns (from either dialog) shows its own at turn 1.
+TEST_F(SaveGameTest, StatisticsTextCountsTheUnitsOfTheGameShown) {
+  for (int turn = 0; turn < 3; ++turn) {
+    if (Phase == PROD) Button1Click();
+    BtnEndTurnClick();
+  }
+  const auto counts = [] {
+    int player = 0, undead = 0;
+    for (int u = 1; u <= MaxUnit; ++u)
+      if (Troops[u].Active) ++(Troops[u].Player ? player : undead);
+    return std::pair{player, undead};
+  };
+  SeedRandom(4242);
+  NewGame();
+  ASSERT_EQ(counts(), (std::pair{13, 12}));
+  // The turn cycle's counts are still the played game's.
+  ASSERT_NE((std::pair{MyGameStats.NumPlayUnits, MyGameStats.NumAIUnits}), (std::pair{13, 12}));
+  EXPECT_NE(StatisticsText().find("\r\nPlayer Units: 13\r\nUndead Units: 12\r\n"),
+            std::string::npos)
+      << StatisticsText();
 }
 
 // The three buttons wait while the undead act and while an order lets
