@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Difficulty.h"
+#include "Settings.h"
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -24,6 +25,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       "difficulty", "Start new games at LEVEL: Easy, Normal (the game as designed) or Hard.",
       "LEVEL");
   parser.addOption(difficulty);
+  const QCommandLineOption dataDir("data-dir",
+                                   "Keep saved games in DIR/Data instead of " +
+                                       Settings::DataRoot({}) + "/Data (made at the first save).",
+                                   "DIR");
+  parser.addOption(dataDir);
   parser.addPositionalArgument("file", "A saved game (.Oryn) to start with.", "[file]");
 
   CommandLine cl;
@@ -64,6 +70,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail("--difficulty needs Easy, Normal or Hard, not \"" + parser.value(difficulty) +
                   "\".");
     cl.options.difficulty = d;
+  }
+  if (parser.isSet(dataDir)) {
+    if (parser.value(dataDir).isEmpty()) return fail("--data-dir needs a folder.");
+    cl.options.dataDir = parser.value(dataDir);
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return fail("Give at most one saved game.");

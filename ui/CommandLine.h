@@ -1,5 +1,6 @@
 // The program's command line: --help, --version, --seed N, --difficulty
-// LEVEL and a saved game to start with. Parsed apart from main() so that tests can feed it.
+// LEVEL, --data-dir DIR and a saved game to start with. Parsed apart from main() so that tests
+// can feed it.
 #pragma once
 
 #include <QString>
@@ -11,11 +12,13 @@
 
 // What the first game starts from: a fixed seed (else the clock), a
 // difficulty (else the one chosen in the options) and a saved game to load
-// over it (else none).
+// over it (else none); and the folder that keeps the Data folder of saved
+// games (else the user's data folder).
 struct StartOptions {
   std::optional<std::uint32_t> seed;
   QString gameFile;
   std::optional<Difficulty> difficulty = {};  // of the new games, the first among them
+  QString dataDir = {};
 };
 
 struct CommandLine {

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "Main.h"
 #include "MapWidget.h"
 #include "QtPlatform.h"
+#include "Settings.h"
 #include "StartupProbe.h"
 #include "TForm1.h"
 
@@ -49,9 +51,14 @@ int main(int argc, char* argv[]) {
   const CommandLine cl = ParseCommandLine(QApplication::arguments());
   if (const int code = Answer(cl); code >= 0) return code;
 
+  // Saved games go where the player's desktop keeps data, or where asked.
+  RootDir = Settings::DataRoot(cl.options.dataDir).toStdString();
   TForm1 form;
   StartupProbe::Watch(form.MapImage);
   form.StartUp(cl.options);
-  form.ShowAtStart();
+  QSettings& store = Settings::Store();
+  Settings::RestoreOptions(form, store);
+  Settings::ShowWindow(form, store);
+  Settings::KeepWritten(form, store);
   return QApplication::exec();
 }

@@ -42,6 +42,8 @@ run_under_xvfb() {  # inner.sh bin work
     fi
   done
   mkdir -p "$3"
+  # Saved games and settings of the run's own, never the user's.
+  export XDG_DATA_HOME="$3/xdg-data" XDG_CONFIG_HOME="$3/xdg-config"
   for attempt in 1 2 3; do
     rm -f "$3/started"
     rc=0

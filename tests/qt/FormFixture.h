@@ -29,7 +29,7 @@ inline QString Shown(const std::string& text) {
 
 inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
   auto form = std::make_unique<TForm1>();
-  form->StartUp(StartOptions{kWindowTestSeed, {}});
+  form->StartUp(StartOptions{kWindowTestSeed, {}, {}});
   form->Timer1->stop();
   form->Timer2->stop();
   form->show();

@@ -322,7 +322,7 @@ class TestMainWindow : public QObject {
   // that is not the whole screen.
   void startsMaximisedWithASmallerNormalSize() {
     auto form = std::make_unique<TForm1>();
-    form->StartUp(StartOptions{kWindowTestSeed, {}});
+    form->StartUp(StartOptions{kWindowTestSeed, {}, {}});
     form->Timer1->stop();
     form->Timer2->stop();
     form->ShowAtStart();

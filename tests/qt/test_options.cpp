@@ -132,7 +132,7 @@ class TestOptions : public QObject {
     QTest::mouseClick(d->Button1, Qt::LeftButton);
     QVERIFY(d->isHidden());
     TurnNumber = 7;
-    MyGameStats.NumPlayUnits = 12;
+    MyGameStats.NumPlayUnits = 12;  // a turn cycle's counts are not what is shown
     MyGameStats.NumAIUnits = 30;
     MyGameStats.NumPlayUnitsKilled = 2;
     MyGameStats.NumAIUnitsKilled = 9;

@@ -1,0 +1,199 @@
+// Remembered settings on a settings file of the test's own (never the
+// player's): each value restored on its own, nonsense falling back to its
+// default, every change written at once and found again by the next start;
+// the folder of saved games from --data-dir or the user's data folder.
+#include <QCheckBox>
+#include <QFile>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "FormFixture.h"
+#include "Main.h"
+#include "SaveGame.h"
+#include "Settings.h"
+#include "TForm3.h"
+
+namespace {
+
+struct Shown {
+  int speed;
+  bool sound, hexNumbers, hexOutlines;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const TForm1& form) {
+  const TForm3& d = *form.Form3;
+  return {d.TBDisplaySpeed->value(), d.CBSound->isChecked(), d.CBHexNums->isChecked(),
+          d.CBHexLines->isChecked()};
+}
+
+constexpr Shown kDefaults{100, true, false, false};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+class TestSettings : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    UseDeterministicStyle();
+    QCoreApplication::setApplicationName("Oryn");
+  }
+  // The map switches live as long as the program: each case starts as a new one.
+  void cleanup() { SHOW_HEX_NUMS = SHOW_HEX_LINES = false; }
+
+  void restoresEachValueOnItsOwn_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Shown>("shown");
+    QTest::newRow("no file") << QByteArray() << kDefaults;
+    QTest::newRow("all set")
+        << QByteArray("[options]\ndisplaySpeed=0\nsound=false\nhexNumbers=true\nhexOutlines=true\n")
+        << Shown{0, false, true, true};
+    QTest::newRow("speed out of range, the rest kept")
+        << QByteArray("[options]\ndisplaySpeed=201\nsound=false\nhexOutlines=true\n")
+        << Shown{100, false, false, true};
+    QTest::newRow("speed negative") << QByteArray("[options]\ndisplaySpeed=-1\n") << kDefaults;
+    QTest::newRow("speed not a number")
+        << QByteArray("[options]\ndisplaySpeed=fast\nhexNumbers=true\n")
+        << Shown{100, true, true, false};
+    QTest::newRow("switches that are no switches")
+        << QByteArray("[options]\ndisplaySpeed=150\nsound=banana\nhexNumbers=1\nhexOutlines=\n")
+        << Shown{150, true, false, false};
+    QTest::newRow("not a settings file at all")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe garbage [[[ ===", 30) << kDefaults;
+  }
+  void restoresEachValueOnItsOwn() {
+    QFETCH(QByteArray, file);
+    QFETCH(Shown, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    if (!file.isNull()) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    }
+    QSettings store(path, QSettings::IniFormat);
+    auto form = StartedForm();
+    Settings::RestoreOptions(*form, store);
+    QCOMPARE(ShownBy(*form), shown);
+    QCOMPARE(SHOW_HEX_NUMS, shown.hexNumbers);
+    QCOMPARE(SHOW_HEX_LINES, shown.hexOutlines);
+    Settings::RestoreOptions(*form, store);  // reading writes nothing back
+    if (file.isNull()) QVERIFY(!QFile::exists(path));
+  }
+
+  // Each change is in the file at once; the next start finds all of them,
+  // and they change nothing of the game itself (the seed's map and dice).
+  void changesAreWrittenAtOnceAndFoundByTheNextStart() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    std::string game;
+    {
+      QSettings store(path, QSettings::IniFormat);
+      auto form = StartedForm();
+      game = SaveGameText();
+      Settings::RestoreOptions(*form, store);
+      Settings::KeepWritten(*form, store);
+      TForm3& d = *form->Form3;
+      d.TBDisplaySpeed->setValue(37);
+      QCOMPARE(QSettings(path, QSettings::IniFormat).value("options/displaySpeed").toInt(), 37);
+      d.CBSound->click();
+      d.CBHexNums->click();
+      d.CBHexLines->click();
+      QSettings written(path, QSettings::IniFormat);
+      QCOMPARE(written.value("options/sound").toString(), QString("false"));
+      QCOMPARE(written.value("options/hexNumbers").toString(), QString("true"));
+      QCOMPARE(written.value("options/hexOutlines").toString(), QString("true"));
+    }
+    QSettings store(path, QSettings::IniFormat);
+    auto form = StartedForm();
+    Settings::RestoreOptions(*form, store);
+    QCOMPARE(ShownBy(*form), (Shown{37, false, true, true}));
+    QVERIFY(SHOW_HEX_NUMS && SHOW_HEX_LINES);
+    QCOMPARE(SaveGameText(), game);
+  }
+
+  // The window's place: taken when it is a sane size with its title bar on
+  // a screen, else the start's own place; written as the window moves.
+  void windowPlace_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("place");  // empty: not taken
+    QTest::addColumn<bool>("maximized");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect good(screen.topLeft() + QPoint(10, 10), QSize(800, 600));
+    const auto rect = [](const QRect& r) {
+      return QByteArray("[window]\ngeometry=@Rect(") + QByteArray::number(r.x()) + " " +
+             QByteArray::number(r.y()) + " " + QByteArray::number(r.width()) + " " +
+             QByteArray::number(r.height()) + ")\n";
+    };
+    QTest::newRow("nothing kept") << QByteArray() << QRect() << true;
+    QTest::newRow("a place, not maximised") << rect(good) + "maximized=false\n" << good << false;
+    QTest::newRow("a place, maximised") << rect(good) + "maximized=true\n" << good << true;
+    QTest::newRow("off every screen")
+        << rect(good.translated(screen.width() + 5000, 0)) << QRect() << true;
+    QTest::newRow("above every screen")
+        << rect(good.translated(0, -good.height() - screen.height())) << QRect() << true;
+    QTest::newRow("too small") << rect(QRect(good.topLeft(), QSize(200, 100))) << QRect() << true;
+    QTest::newRow("absurdly large")
+        << rect(QRect(good.topLeft(), QSize(100000, 100000))) << QRect() << true;
+    QTest::newRow("not a place") << QByteArray("[window]\ngeometry=left\nmaximized=maybe\n")
+                                 << QRect() << true;
+  }
+  void windowPlace() {
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, place);
+    QFETCH(bool, maximized);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    QSettings store(path, QSettings::IniFormat);
+    QCOMPARE(Settings::RememberedPlace(store), place);
+    QCOMPARE(Settings::RememberedMaximized(store), maximized);
+  }
+
+  void windowPlaceIsWrittenWhenItChanges() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    QSettings store(path, QSettings::IniFormat);
+    auto form = StartedForm(1000, 700);
+    Settings::KeepWritten(*form, store);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect wanted(screen.topLeft() + QPoint(20, 30), QSize(900, 650));
+    form->setGeometry(wanted);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return QSettings(path, QSettings::IniFormat).value("window/geometry").toRect() == wanted;
+        },
+        kWaitMs));
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("window/maximized").toString(),
+             QString("false"));
+    QSettings again(path, QSettings::IniFormat);
+    QCOMPARE(Settings::RememberedPlace(again), wanted);
+  }
+
+  // --data-dir chooses the folder that keeps Data; without it, the user's
+  // data folder, which the help names.
+  void dataFolder() {
+    QCOMPARE(Settings::DataRoot("/tmp/portable"), QString("/tmp/portable"));
+    QCOMPARE(Settings::DataRoot("rel"), QDir::current().absoluteFilePath("rel"));
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(Settings::DataRoot({}), home);
+    QVERIFY(home.endsWith("/Oryn"));
+    const CommandLine help = ParseCommandLine({"oryn", "--help"});
+    QVERIFY2(help.text.contains("--data-dir <DIR>") && help.text.contains(home + "/Data"),
+             qPrintable(help.text));
+    const CommandLine given = ParseCommandLine({"oryn", "--data-dir", "/tmp/x", "--seed", "3"});
+    QCOMPARE(given.action, CommandLine::Action::Run);
+    QCOMPARE(given.options.dataDir, QString("/tmp/x"));
+    QCOMPARE(*given.options.seed, 3u);
+    QCOMPARE(ParseCommandLine({"oryn", "--data-dir="}).action, CommandLine::Action::Error);
+    QCOMPARE(ParseCommandLine({"oryn", "--data-dir"}).action, CommandLine::Action::Error);
+  }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
