@@ -390,7 +390,8 @@ TEST_F(SaveGameTest, ALoadOrANewGameAfterALossIsPlayedOn) {
 }
 
 // A finished game is not saved (its file would not load as the game it
-// was): Save says so with "Ping", writes nothing and asks nothing; the
+// was): the options dialog's Save is held, and Save itself says so with
+// "Ping", writes nothing and asks nothing; the
 // autosave stays off. A file the old way wrote after the hero fell is refused
 // on load; after the City fell, the City still stands in it (with 1 hit
 // point), and it loads as the live game it describes.
@@ -429,8 +430,12 @@ TEST_F(SaveGameTest, AFinishedGameIsRefusedBySaveAndAnOldFileOfASlainHeroByLoad)
     const std::string before = DumpGameState();
 
     plat.ClearRecords();
+    plat.texts["OptMemo"] = "before";
     plat.saveFileAnswer = (data / "end.Oryn").string();
-    Options::Button2Click();
+    Options::Button2Click();  // greyed on a lost game: a press that comes all the same does nothing
+    EXPECT_EQ(plat.texts["OptMemo"], "before");
+    EXPECT_TRUE(plat.sounds.empty());
+    EXPECT_FALSE(SaveGame(""));
     EXPECT_EQ(plat.texts["OptMemo"], "Game Over: a finished game cannot be saved!");
     EXPECT_EQ(plat.sounds, std::vector<std::string>{"Ping"});
     EXPECT_FALSE(SaveGame("end.Oryn"));
