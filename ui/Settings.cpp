@@ -127,18 +127,16 @@ bool RememberedMaximized(QSettings& store) {
 }
 
 void ShowWindow(TForm1& form, QSettings& store) {
+  // Maximised the way the start does it, which also copes without a window
+  // manager; only a window left unmaximised goes back to its place.
   const QRect place = RememberedPlace(store);
-  if (place.isEmpty()) {
+  if (place.isEmpty() || RememberedMaximized(store)) {
     form.ShowAtStart();
     return;
   }
   form.setGeometry(place);
-  if (RememberedMaximized(store)) {
-    form.showMaximized();
-  } else {
-    form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
-    form.show();
-  }
+  form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
+  form.show();
 }
 
 void KeepWritten(TForm1& form, QSettings& store) {
