@@ -16,23 +16,23 @@
 
 namespace {
 
-struct Shown {
+struct ShownOptions {
   int speed;
   bool sound, hexNumbers, hexOutlines;
-  bool operator==(const Shown&) const = default;
+  bool operator==(const ShownOptions&) const = default;
 };
 
-Shown ShownBy(const TForm1& form) {
+ShownOptions ShownBy(const TForm1& form) {
   const TForm3& d = *form.Form3;
   return {d.TBDisplaySpeed->value(), d.CBSound->isChecked(), d.CBHexNums->isChecked(),
           d.CBHexLines->isChecked()};
 }
 
-constexpr Shown kDefaults{100, true, false, false};
+constexpr ShownOptions kDefaults{100, true, false, false};
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(ShownOptions)
 
 class TestSettings : public QObject {
   Q_OBJECT
@@ -47,27 +47,27 @@ class TestSettings : public QObject {
 
   void restoresEachValueOnItsOwn_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<ShownOptions>("shown");
     QTest::newRow("no file") << QByteArray() << kDefaults;
     QTest::newRow("all set")
         << QByteArray("[options]\ndisplaySpeed=0\nsound=false\nhexNumbers=true\nhexOutlines=true\n")
-        << Shown{0, false, true, true};
+        << ShownOptions{0, false, true, true};
     QTest::newRow("speed out of range, the rest kept")
         << QByteArray("[options]\ndisplaySpeed=201\nsound=false\nhexOutlines=true\n")
-        << Shown{100, false, false, true};
+        << ShownOptions{100, false, false, true};
     QTest::newRow("speed negative") << QByteArray("[options]\ndisplaySpeed=-1\n") << kDefaults;
     QTest::newRow("speed not a number")
         << QByteArray("[options]\ndisplaySpeed=fast\nhexNumbers=true\n")
-        << Shown{100, true, true, false};
+        << ShownOptions{100, true, true, false};
     QTest::newRow("switches that are no switches")
         << QByteArray("[options]\ndisplaySpeed=150\nsound=banana\nhexNumbers=1\nhexOutlines=\n")
-        << Shown{150, true, false, false};
+        << ShownOptions{150, true, false, false};
     QTest::newRow("not a settings file at all")
         << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe garbage [[[ ===", 30) << kDefaults;
   }
   void restoresEachValueOnItsOwn() {
     QFETCH(QByteArray, file);
-    QFETCH(Shown, shown);
+    QFETCH(ShownOptions, shown);
     QTemporaryDir dir;
     const QString path = dir.filePath("Oryn.ini");
     if (!file.isNull()) {
@@ -110,7 +110,7 @@ class TestSettings : public QObject {
     QSettings store(path, QSettings::IniFormat);
     auto form = StartedForm();
     Settings::RestoreOptions(*form, store);
-    QCOMPARE(ShownBy(*form), (Shown{37, false, true, true}));
+    QCOMPARE(ShownBy(*form), (ShownOptions{37, false, true, true}));
     QVERIFY(SHOW_HEX_NUMS && SHOW_HEX_LINES);
     QCOMPARE(SaveGameText(), game);
   }
