@@ -22,6 +22,8 @@ play_a_turn() {  # turn-expected folder args...
   local wid
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^Oryn V1\.0$" | head -n1 || true)
   [ -n "$wid" ] || { echo "FAIL: no window"; exit 1; }
+  # The window takes its final size a moment after it shows: click once it is still.
+  settled_shot "$work/shot.png" || { echo "FAIL: the screen does not settle"; exit 1; }
   read -r _ _ _ _ ex ey <<<"$(grep -m1 '^ORYN_E2E button BtnEndTurn' "$work/oryn.log")"
   xdotool mousemove --window "$wid" "$ex" "$ey" click 1
   wait_for 120 logged "^ORYN_E2E turn line Turn $turn " ||
