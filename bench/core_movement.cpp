@@ -5,24 +5,14 @@
 // frame (16.7 ms); the goal is at least 1 for whatever one order does.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Game.h"
 #include "HexMap.h"
 #include "Movement.h"
 #include "OpenMap.h"
+#include "PerFrame.h"
 #include "UTroops.h"
 
 namespace {
-
-// Runs the timed loop and reports how many calls fit in one frame.
-template <typename F>
-void PerFrame(benchmark::State& state, F call) {
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) call();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - t0;
-  state.counters["per_frame"] = 0.0167 * static_cast<double>(state.iterations()) / spent.count();
-}
 
 // Baseline: the hex distance between every ordered pair of hexes (468 000).
 void BM_RangeAllPairs(benchmark::State& state) {

@@ -5,23 +5,14 @@
 // DrawMap on the null platform. "per_frame" is how many fit in 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Combat.h"
 #include "Hover.h"
 #include "MapView.h"
 #include "OpenMap.h"
 #include "Overview.h"
+#include "PerFrame.h"
 
 namespace {
-
-template <typename F>
-void PerFrame(benchmark::State& state, F call) {
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) call();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - t0;
-  state.counters["per_frame"] = 0.0167 * static_cast<double>(state.iterations()) / spent.count();
-}
 
 NullPlatform gNull;
 
