@@ -2,7 +2,6 @@
 #include "Platform.h"
 
 int EventPumpDepth = 0;
-bool SkipPauses = false;
 
 namespace {
 NullPlatform gNull;

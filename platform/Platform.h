@@ -161,13 +161,6 @@ struct PumpScope {
   PumpScope& operator=(const PumpScope&) = delete;
 };
 
-// While set, every pause (Sleep) returns at once: the player chose to skip
-// the rest of the undead's turn (or to watch none of it). Only pauses and the
-// drawing of the undead's marches change; the game the core plays stays the
-// same. The turn cycle sets it at its start as the player watches, and clears
-// it at its end.
-extern bool SkipPauses;
-
 // The platform the core talks to; never null.
 Platform& Plat();
 // Installs a platform (nullptr restores the null one). The caller keeps ownership.

@@ -189,7 +189,7 @@ void FirstAttack() {
     const int NumTargets = static_cast<int>(victims.size());
     const TTroop TarUnit = victims[DRoll(NumTargets) - 1];
     HighlightHex(x, y, HexPic::SelectMarker);
-    Plat().Sleep(kAttackerMarkPause);
+    Pause(kAttackerMarkPause);
     UnitAttacks(u, TarUnit.ID);
     RenderHex(x, y);
     Troops[u].MoveLeft -= AttackCost(u);
@@ -259,7 +259,7 @@ struct UndeadTurnFlags {
 void UndeadTurn() {
   UndeadTurnFlags flags;
   PlaySoundfileRes("Panic");
-  Plat().Sleep(kPanicPause);
+  Pause(kPanicPause);
   SetTargets();
   BeginPass("Undead attack");
   FirstAttack();

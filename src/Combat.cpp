@@ -50,11 +50,11 @@ void FlashDamage(int Dam, int x, int y) {
   for (int i = 0; i < kFlashes; ++i) {
     DamageNumber(Dam, x, y);
     UpdateDisplay();
-    Plat().Sleep(kFlashPause);
+    Pause(kFlashPause);
     Plat().DrawImage(ImageList::HexImages, HexPic::HitMarker, o.x, o.y);
     DamageNumber(Dam, x, y);
     UpdateDisplay();
-    Plat().Sleep(kFlashPause);
+    Pause(kFlashPause);
   }
 }
 
@@ -479,7 +479,7 @@ void RemoveRangeMarks(int S) {
 // Lets the timer play the animation to its end.
 void WaitForAnimation(int FstImage) {
   for (int poll = 0; poll < kMaxAnimationPolls && IsSpriteStillLooping(FstImage); ++poll) {
-    Plat().Sleep(kAnimationPollMs);
+    Pause(kAnimationPollMs);
     Plat().ProcessEvents();
   }
 }

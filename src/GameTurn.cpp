@@ -45,7 +45,7 @@ void RepairBuildings() {
     if (u <= 0 || !Troops[u].Active || Troops[u].UnitType != utWorkers) continue;
     PlaySoundfileRes("Workers");
     bd.Hp = std::min(bd.Hp + RollDice(WorkerRepair), bd.MaxHp.Value());
-    Plat().Sleep(kRepairPauseMs);
+    Pause(kRepairPauseMs);
   }
 }
 

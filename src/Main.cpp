@@ -33,6 +33,7 @@ bool NEW_TURN_IN_PROGRESS = false;
 bool CAST_IN_PROGRESS = false;
 bool SHOW_HEX_NUMS = false;
 bool SHOW_HEX_LINES = false;
+bool SkipPauses = false;
 Watch WatchUndead = Watch::EveryStep;
 Difficulty NewGameDifficulty = Difficulty::Normal;
 
@@ -74,6 +75,7 @@ void ResetGameState() {
   CAST_IN_PROGRESS = false;
   SHOW_HEX_NUMS = false;
   SHOW_HEX_LINES = false;
+  SkipPauses = false;
   WatchUndead = Watch::EveryStep;
   NewGameDifficulty = Difficulty::Normal;
 }

@@ -167,6 +167,11 @@ extern bool NEW_TURN_IN_PROGRESS;   // End Turn's cycle runs; orders and restart
 extern bool CAST_IN_PROGRESS;       // CastSpell runs; presses on the map and buttons are ignored
 extern bool SHOW_HEX_NUMS;          // draw each hex's coordinates
 extern bool SHOW_HEX_LINES;         // draw hex outlines
+// While set, every pause of the game (Pause, MapView.h) returns at once: the
+// player chose to skip the rest of the undead's turn, or watches none of it.
+// Only pauses change; what the core does, and in which order, stays the same.
+// The turn cycle sets it at its start and clears it at its end.
+extern bool SkipPauses;
 
 // How much of the undead's turn the player watches (an option): every step,
 // their attacks alone (marches run unseen, without pauses), or nothing, as if

@@ -132,6 +132,10 @@ void DrawShadowText(const std::string& Text, int X, int Y, int MyFntSize, int He
 
 void UpdateDisplay() { Plat().UpdateDisplay(); }
 
+void Pause(int ms) {
+  if (!SkipPauses) Plat().Sleep(ms);
+}
+
 int ImageForBuilding(int x, int y) {
   const int b = BuildingInHex(x, y);
   return b == 0 ? HexPic::Empty : Buildings[b].Image.Value();

@@ -28,6 +28,10 @@ int ImageForBuilding(int x, int y);
 // Size of the map picture for the current XMAX and YMAX.
 TPoint MapSurfaceSize();
 
+// A pause in the game's pace (a step, a flash, a blink); none while the player
+// skips the undead's turn (SkipPauses).
+void Pause(int ms);
+
 // ---- Sprites and scrolling -------------------------------------------------
 void AddSprite(const TSprite& MySprite);
 void UpdateSprites();  // one animation step; Timer1, every 100 ms

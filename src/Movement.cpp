@@ -355,7 +355,7 @@ void MoveUnit() {
     UpdateDisplay();
     x = nx;
     y = ny;
-    Plat().Sleep(kStepPause);
+    Pause(kStepPause);
   }
 }
 
@@ -374,11 +374,11 @@ void BlinkStep(int x, int y, int nx, int ny) {
     HighlightHex(x, y, HexPic::SelectMarker);
     RenderHex(nx, ny);
     UpdateDisplay();
-    Plat().Sleep(DisPC(kBlinkPause));
+    Pause(DisPC(kBlinkPause));
     HighlightHex(nx, ny, HexPic::SelectMarker);
     RenderHex(x, y);
     UpdateDisplay();
-    Plat().Sleep(DisPC(kBlinkPause));
+    Pause(DisPC(kBlinkPause));
   }
 }
 

@@ -392,7 +392,7 @@ void QtPlatform::SetCursor(int cursor) {
 // ---- Time, dialogs, sound, program --------------------------------------------------
 
 void QtPlatform::Sleep(int ms) {
-  if (ms > 0 && !SkipPauses) QThread::msleep(static_cast<unsigned long>(ms));
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void QtPlatform::ProcessEvents() {

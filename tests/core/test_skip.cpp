@@ -17,6 +17,17 @@
 
 namespace {
 
+// Whether `part` is `whole` with some entries left out.
+bool IsSubsequence(const std::vector<int>& part, const std::vector<int>& whole) {
+  auto w = whole.begin();
+  for (int p : part) {
+    w = std::find(w, whole.end(), p);
+    if (w == whole.end()) return false;
+    ++w;
+  }
+  return true;
+}
+
 // The pause between two blinks of an undead's step at the default display
 // speed, and the one before an undead's attack.
 constexpr int kBlinkPauseMs = 30;
@@ -27,7 +38,7 @@ class SkipTurn : public CoreTest {
   struct Played {
     std::string state;
     std::vector<std::string> draws, sounds, logs, texts;
-    std::vector<int> sleeps;  // pauses asked for, skipped or not
+    std::vector<int> sleeps;  // pauses made
     long long clockMs = 0;
     int nextDraw = 0;  // the generator's next result: the dice thrown agree in number
   };
@@ -76,7 +87,8 @@ class SkipTurn : public CoreTest {
     EXPECT_EQ(other.sounds, full.sounds);
     EXPECT_EQ(other.logs, full.logs);
     EXPECT_EQ(other.texts, full.texts);
-    EXPECT_EQ(WithoutBlinks(other.sleeps), WithoutBlinks(full.sleeps));
+    EXPECT_TRUE(IsSubsequence(other.sleeps, WithoutBlinks(full.sleeps)))
+        << "a pause the watched turns did not make";
     EXPECT_LT(other.clockMs, full.clockMs);
   }
 };

@@ -163,8 +163,8 @@ void TestPlatform::SetScrollH(int pos) { scrollH = std::clamp(pos, 0, maxScrollH
 void TestPlatform::SetScrollV(int pos) { scrollV = std::clamp(pos, 0, maxScrollV); }
 
 void TestPlatform::Sleep(int ms) {
-  sleeps.push_back(ms);  // asked for, whether or not skipped
-  if (!SkipPauses) clockMs += ms;
+  sleeps.push_back(ms);
+  clockMs += ms;
 }
 
 void TestPlatform::ProcessEvents() {
