@@ -18,48 +18,25 @@
 #include "HexMap.h"
 #include "Main.h"
 #include "Movement.h"
+#include "Odds.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
 
 namespace {
 
-// ---- The dice ----------------------------------------------------------------
+// ---- The dice: the odds the hover line shows the player ------------------------
 
-// Chances of each total of a throw: d6s six-sided and d4s four-sided dice plus a bonus.
-std::vector<double> Throw(int d6s, int d4s, int bonus) {
-  std::vector<double> dist(static_cast<std::size_t>(bonus) + 1, 0.0);
-  dist.back() = 1.0;
-  const auto addDie = [&dist](int faces) {
-    std::vector<double> next(dist.size() + static_cast<std::size_t>(faces), 0.0);
-    for (std::size_t t = 0; t < dist.size(); ++t)
-      for (int f = 1; f <= faces; ++f) next[t + static_cast<std::size_t>(f)] += dist[t] / faces;
-    dist = std::move(next);
-  };
-  for (int i = 0; i < d6s; ++i) addDie(6);
-  for (int i = 0; i < d4s; ++i) addDie(4);
-  return dist;
+double KillChance(const TTroop& attacker, int hp) {
+  return OddsAgainst(AttackDice(attacker), hp).Kill;
 }
-
-double ChanceAtLeast(const std::vector<double>& dist, int hp) {
-  double p = 0;
-  for (std::size_t t = static_cast<std::size_t>(std::max(hp, 0)); t < dist.size(); ++t)
-    p += dist[t];
-  return std::min(p, 1.0);
-}
-
-// A unit's blow: Att d6, and the hero's d4 + 1 besides.
-std::vector<double> BlowOf(const TTroop& t) {
-  const bool hero = t.UnitType == utHero && MyHero.HeroType == htOryn;
-  return Throw(t.Att, hero ? 1 : 0, hero ? 1 : 0);
-}
-double KillChance(const TTroop& attacker, int hp) { return ChanceAtLeast(BlowOf(attacker), hp); }
 double MeanBlow(const TTroop& t) {
-  return 3.5 * t.Att + (t.UnitType == utHero && MyHero.HeroType == htOryn ? 3.5 : 0);
+  const TDice d = AttackDice(t);
+  return 3.5 * d.D6s + 2.5 * d.D4s + d.Bonus;
 }
-// Shadow Bolt throws 2d4 + 3, Rain of Fire 2d4 on each of its seven hexes.
-constexpr int kBoltMost = 11;
-double BoltKillChance(int hp) { return ChanceAtLeast(Throw(0, 2, 3), hp); }
-double RainKillChance(int hp) { return ChanceAtLeast(Throw(0, 2, 0), hp); }
+// The most a Shadow Bolt can do; a town with more hit points is not worth one.
+int BoltMost() { return OddsAgainst(SpellDice(spShadowBolt), 0).Max; }
+double BoltKillChance(int hp) { return OddsAgainst(SpellDice(spShadowBolt), hp).Kill; }
+double RainKillChance(int hp) { return OddsAgainst(SpellDice(spRainOfFire), hp).Kill; }
 
 // ---- What the map shows --------------------------------------------------------
 
@@ -322,7 +299,7 @@ bool Bot::BoltOrRain(bool keepTeleport) {
       const TTroop& t = Troops[v];
       if (Range(hx, hy, t.x, t.y) > SpellRange(spShadowBolt) || !CheckLOS(hx, hy, t.x, t.y)) return;
       // The bolt harms the town it stands on too: only where the town outlasts it.
-      if (StandingTown(t.x, t.y) && Buildings[StandingBuilding(t.x, t.y)].Hp <= kBoltMost) return;
+      if (StandingTown(t.x, t.y) && Buildings[StandingBuilding(t.x, t.y)].Hp <= BoltMost()) return;
       const double kill = BoltKillChance(t.Hp);
       const double value = Worth(v) * (kill + 0.3 * (1 - kill) * std::min(1.0, 8.0 / t.Hp));
       if (value / SpellCost(spShadowBolt) > best)
