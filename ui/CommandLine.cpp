@@ -22,7 +22,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                 "N");
   parser.addOption(seed);
   const QCommandLineOption difficulty(
-      "difficulty", "Start new games at LEVEL: Easy, Normal (the game as designed) or Hard.",
+      "difficulty",
+      "Start new games at LEVEL, not the one the options remember: Easy, "
+      "Normal (the game as designed) or Hard.",
       "LEVEL");
   parser.addOption(difficulty);
   const QCommandLineOption dataDir("data-dir",

@@ -53,10 +53,11 @@ int main(int argc, char* argv[]) {
 
   // Saved games go where the player's desktop keeps data, or where asked.
   RootDir = Settings::DataRoot(cl.options.dataDir).toStdString();
+  QSettings& store = Settings::Store();
+  Settings::RestoreChoices(store);
   TForm1 form;
   StartupProbe::Watch(form.MapImage);
   form.StartUp(cl.options);
-  QSettings& store = Settings::Store();
   Settings::RestoreOptions(form, store);
   Settings::ShowWindow(form, store);
   Settings::KeepWritten(form, store);

@@ -3,14 +3,17 @@
 #include "Settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
+#include <iterator>
 #include <optional>
 
+#include "Difficulty.h"
 #include "Guard.h"
 #include "Options.h"
 #include "TForm1.h"
@@ -24,6 +27,8 @@ const char* const kSpeedKey = "options/displaySpeed";
 const char* const kSoundKey = "options/sound";
 const char* const kHexNumbersKey = "options/hexNumbers";
 const char* const kHexOutlinesKey = "options/hexOutlines";
+const char* const kWatchKey = "options/watchUndead";
+const char* const kDifficultyKey = "options/newGameDifficulty";
 const char* const kPlaceKey = "window/geometry";
 const char* const kMaximizedKey = "window/maximized";
 
@@ -44,6 +49,23 @@ std::optional<int> Speed(QSettings& store) {
   const int v = store.value(kSpeedKey).toString().toInt(&ok);
   if (!ok || v < kMinSpeed || v > kMaxSpeed) return std::nullopt;
   return v;
+}
+
+// The watch modes as the file spells them, in the order of Watch.
+const char* const kWatchNames[] = {"everyStep", "attacksOnly", "none"};
+
+std::optional<Watch> WatchMode(QSettings& store) {
+  const QString v = store.value(kWatchKey).toString();
+  for (int i = 0; i < static_cast<int>(std::size(kWatchNames)); ++i)
+    if (v == kWatchNames[i]) return static_cast<Watch>(i);
+  return std::nullopt;
+}
+
+// Written as the difficulty's name, which the command line takes too.
+std::optional<Difficulty> NewGameLevel(QSettings& store) {
+  const QString v = store.value(kDifficultyKey).toString();
+  if (v.isEmpty()) return std::nullopt;
+  return ParseDifficulty(v.toStdString());
 }
 
 // Writes what the main window's place is now: the normal place also while it
@@ -91,6 +113,11 @@ QString DataRoot(const QString& given) {
 QSettings& Store() {
   static QSettings store(QSettings::IniFormat, QSettings::UserScope, "Oryn", "Oryn");
   return store;
+}
+
+void RestoreChoices(QSettings& store) {
+  if (const auto w = WatchMode(store)) WatchUndead = *w;
+  if (const auto d = NewGameLevel(store)) NewGameDifficulty = *d;
 }
 
 void RestoreOptions(TForm1& form, QSettings& store) {
@@ -151,6 +178,15 @@ void KeepWritten(TForm1& form, QSettings& store) {
   for (const auto& b : boxes)
     QObject::connect(b.box, &QCheckBox::toggled, &form,
                      [&store, key = b.key](bool on) { Write(store, key, on); });
+  // Only the player's own choice is written: a --difficulty of one run is not.
+  QObject::connect(d.CBWatch, &QComboBox::activated, &form, [&store](int i) {
+    if (i >= 0 && i < static_cast<int>(std::size(kWatchNames)))
+      Write(store, kWatchKey, kWatchNames[i]);
+  });
+  QObject::connect(d.CBDifficulty, &QComboBox::activated, &form, [&store](int i) {
+    if (i >= 0 && i < static_cast<int>(DifficultyPresets().size()))
+      Write(store, kDifficultyKey, DifficultyPresets()[i].Name);
+  });
   new PlaceWriter(form, store);
 }
 

@@ -1,5 +1,6 @@
 // Where saved games are kept, and the settings a player expects back at the
-// next start: the options dialog's speed and switches, the main window's place.
+// next start: the options dialog's speed, switches and choices, the main
+// window's place.
 #pragma once
 
 #include <QRect>
@@ -20,6 +21,12 @@ QSettings& Store();
 // The defaults, and what a value must be to be taken.
 constexpr int kDefaultSpeed = 100;
 constexpr int kMinSpeed = 0, kMaxSpeed = 200;
+
+// Puts the remembered watch mode and difficulty of new games into the game,
+// each on its own (a missing or unknown value leaves it as it is). Called
+// before the first game starts, so that it is set up at that difficulty;
+// --difficulty, applied after, still decides.
+void RestoreChoices(QSettings& store);
 
 // Puts the remembered display speed and switches into the options dialog
 // (the hex switches redraw the map), each value on its own: one that is

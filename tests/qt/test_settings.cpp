@@ -3,11 +3,13 @@
 // default, every change written at once and found again by the next start;
 // the folder of saved games from --data-dir or the user's data folder.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Difficulty.h"
 #include "FormFixture.h"
 #include "Main.h"
 #include "SaveGame.h"
@@ -43,7 +45,11 @@ class TestSettings : public QObject {
     QCoreApplication::setApplicationName("Oryn");
   }
   // The map switches live as long as the program: each case starts as a new one.
-  void cleanup() { SHOW_HEX_NUMS = SHOW_HEX_LINES = false; }
+  void cleanup() {
+    SHOW_HEX_NUMS = SHOW_HEX_LINES = false;
+    WatchUndead = Watch::EveryStep;
+    NewGameDifficulty = Difficulty::Normal;
+  }
 
   void restoresEachValueOnItsOwn_data() {
     QTest::addColumn<QByteArray>("file");
@@ -113,6 +119,102 @@ class TestSettings : public QObject {
     QCOMPARE(ShownBy(*form), (ShownOptions{37, false, true, true}));
     QVERIFY(SHOW_HEX_NUMS && SHOW_HEX_LINES);
     QCOMPARE(SaveGameText(), game);
+  }
+
+  // The watch mode and the difficulty of new games are in place before the
+  // first game starts, so that it is set up at that difficulty; each value on
+  // its own, anything unknown leaving the default.
+  void restoresTheChoicesBeforeTheFirstGame_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("watch");
+    QTest::addColumn<int>("difficulty");
+    const int every = int(Watch::EveryStep), attacks = int(Watch::AttacksOnly),
+              none = int(Watch::Nothing);
+    const int easy = int(Difficulty::Easy), normal = int(Difficulty::Normal),
+              hard = int(Difficulty::Hard);
+    QTest::newRow("no file") << QByteArray() << every << normal;
+    QTest::newRow("both set") << QByteArray(
+                                     "[options]\nwatchUndead=attacksOnly\nnewGameDifficulty=Hard\n")
+                              << attacks << hard;
+    QTest::newRow("difficulty in any letter case")
+        << QByteArray("[options]\nwatchUndead=none\nnewGameDifficulty=eASY\n") << none << easy;
+    QTest::newRow("unknown watch mode, the difficulty kept")
+        << QByteArray("[options]\nwatchUndead=fast\nnewGameDifficulty=Easy\n") << every << easy;
+    QTest::newRow("a box's index is no mode")
+        << QByteArray("[options]\nwatchUndead=2\nnewGameDifficulty=0\n") << every << normal;
+    QTest::newRow("unknown difficulty, the mode kept")
+        << QByteArray("[options]\nwatchUndead=attacksOnly\nnewGameDifficulty=Impossible\n")
+        << attacks << normal;
+    QTest::newRow("empty values") << QByteArray("[options]\nwatchUndead=\nnewGameDifficulty=\n")
+                                  << every << normal;
+  }
+  void restoresTheChoicesBeforeTheFirstGame() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, watch);
+    QFETCH(int, difficulty);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    if (!file.isNull()) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    }
+    QSettings store(path, QSettings::IniFormat);
+    Settings::RestoreChoices(store);
+    auto form = StartedForm();
+    QCOMPARE(int(WatchUndead), watch);
+    QCOMPARE(int(NewGameDifficulty), difficulty);
+    QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty(difficulty));
+    QCOMPARE(form->Form3->CBWatch->currentIndex(), watch);
+    QCOMPARE(form->Form3->CBDifficulty->currentText(),
+             QString(DifficultyName(Difficulty(difficulty))));
+  }
+
+  // The player's choices are written at once and found by the next start;
+  // --difficulty beats the remembered one for its run and is not written.
+  void choicesAreWrittenAndTheCommandLineBeatsThem() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Oryn.ini");
+    const auto written = [&](const char* key) {
+      return QSettings(path, QSettings::IniFormat).value(key).toString();
+    };
+    {
+      QSettings store(path, QSettings::IniFormat);
+      Settings::RestoreChoices(store);
+      auto form = StartedForm();
+      Settings::KeepWritten(*form, store);
+      TForm3& d = *form->Form3;
+      d.show();
+      QTest::keyClick(d.CBWatch, Qt::Key_Down);
+      QCOMPARE(written("options/watchUndead"), QString("attacksOnly"));
+      QTest::keyClick(d.CBDifficulty, Qt::Key_Down);
+      QCOMPARE(written("options/newGameDifficulty"), QString("Hard"));
+      QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty::Normal);  // the game goes on
+    }
+    cleanup();  // as a new run of the program
+    {
+      QSettings store(path, QSettings::IniFormat);
+      Settings::RestoreChoices(store);
+      auto form = StartedForm();
+      QVERIFY(WatchUndead == Watch::AttacksOnly);
+      QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty::Hard);
+      QCOMPARE(form->Form3->CBWatch->currentText(), QString("attacks only"));
+      QCOMPARE(form->Form3->CBDifficulty->currentText(), QString("Hard"));
+    }
+    cleanup();
+    QSettings store(path, QSettings::IniFormat);
+    Settings::RestoreChoices(store);
+    TForm1 form;
+    StartOptions o;
+    o.seed = kWindowTestSeed;
+    o.difficulty = Difficulty::Easy;
+    form.StartUp(o);
+    form.Timer1->stop();
+    form.Timer2->stop();
+    Settings::KeepWritten(form, store);
+    QVERIFY(DifficultyOfScenario(MyScenario) == Difficulty::Easy);
+    QCOMPARE(form.Form3->CBDifficulty->currentText(), QString("Easy"));
+    QVERIFY(WatchUndead == Watch::AttacksOnly);  // the mode is still the remembered one
+    QCOMPARE(written("options/newGameDifficulty"), QString("Hard"));
   }
 
   // The window's place: taken when it is a sane size with its title bar on
