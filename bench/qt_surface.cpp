@@ -10,8 +10,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
+#include "HexMap.h"
 #include "Main.h"
 #include "MapView.h"
 #include "OverviewWidget.h"
@@ -156,27 +158,80 @@ void BM_ScrollTo501Passes(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollTo501Passes)->Arg(0)->Arg(1)->ArgName("travel")->Unit(benchmark::kMillisecond);
 
-// The overview's redraw (its picture made anew and painted) beside a full
-// DrawMap on the real surface, in the same iterations: ratio = DrawMap /
+// CPU time of the process: on a shared machine the wall clock charges a step
+// with the time others took the core, mostly the step after the long DrawMap.
+double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The overview's redraw beside a full DrawMap on the real surface, in the
+// same iterations: its picture made anew and the event pass that paints it
+// (the game pumps events after its presents). changed:1 takes the hero off
+// its hex and back in turn, so that every redraw has a square to paint;
+// changed:0 is the common present that changes none. ratio = DrawMap /
 // overview.
 void BM_OverviewBesideDrawMap(benchmark::State& state) {
   OverviewWidget& overview = *Form().Overview;
+  const bool changed = state.range(0) != 0;
+  const int hx = Troops[MyHero.UN].x, hy = Troops[MyHero.UN].y;
   double map = 0, redraw = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    if (changed) UMAP[hx][hy] = UMAP[hx][hy] == 0 ? MyHero.UN : 0;
+    const double t0 = CpuMicros();
     DrawMap();
-    const auto t1 = Clock::now();
+    const double t1 = CpuMicros();
     overview.Refresh();
-    const auto t2 = Clock::now();
-    map += Micros(t1 - t0);
-    redraw += Micros(t2 - t1);
+    QCoreApplication::processEvents();
+    const double t2 = CpuMicros();
+    map += t1 - t0;
+    redraw += t2 - t1;
   }
+  UMAP[hx][hy] = MyHero.UN;
   const double n = static_cast<double>(state.iterations());
-  state.counters["drawmap_us"] = map / n;
-  state.counters["overview_us"] = redraw / n;
+  state.counters["drawmap_cpu_us"] = map / n;
+  state.counters["overview_cpu_us"] = redraw / n;
   state.counters["ratio"] = redraw > 0 ? map / redraw : 0;
 }
-BENCHMARK(BM_OverviewBesideDrawMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewBesideDrawMap)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("changed")
+    ->Unit(benchmark::kMillisecond);
+
+// What the overview adds to the game's most frequent present, one hex that
+// changed (a step: the hero leaves its hex, and comes back at the next
+// iteration), presented with the overview shown and hidden in turn, each
+// followed by an event pass as the game's pumps do.
+void BM_PresentHexWithOverview(benchmark::State& state) {
+  TForm1& form = Form();
+  QtPlatform& plat = form.Platform();
+  const int hx = Troops[MyHero.UN].x, hy = Troops[MyHero.UN].y;
+  const TPoint o = HexOrigin(hx, hy);
+  form.ScrollBox1->horizontalScrollBar()->setValue(o.x - 200);
+  form.ScrollBox1->verticalScrollBar()->setValue(o.y - 200);
+  double with = 0, without = 0;
+  for (auto _ : state) {
+    UMAP[hx][hy] = UMAP[hx][hy] == 0 ? MyHero.UN : 0;
+    for (const bool shown : {true, false}) {
+      form.Overview->setVisible(shown);
+      QCoreApplication::processEvents();
+      RenderHex(hx, hy);
+      const double t0 = CpuMicros();
+      plat.UpdateDisplay();
+      QCoreApplication::processEvents();
+      (shown ? with : without) += CpuMicros() - t0;
+    }
+  }
+  UMAP[hx][hy] = MyHero.UN;
+  form.Overview->setVisible(true);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["with_cpu_us"] = with / n;
+  state.counters["without_cpu_us"] = without / n;
+  state.counters["overview_cpu_us"] = (with - without) / n;
+}
+BENCHMARK(BM_PresentHexWithOverview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,12 +22,10 @@ void Fill(TOverview& o, const TRect& r, std::uint32_t colour) {
               o.Pixels.begin() + py * o.Width + std::min(r.right, o.Width), colour);
 }
 
-std::uint32_t HexColour(int x, int y) {
-  const int code = TERR(MAP[x][y]);
-  if (const int b = BuildingInHex(x, y); b > 0)
-    return Buildings[b].Active ? OverviewColour::OfBuilding(Buildings[b].BuildingType)
-                               : OverviewColour::Ruin;
-  return OverviewColour::OfTerrain(code);
+std::uint32_t UnitColour(int u) {
+  return u == MyHero.UN     ? OverviewColour::Hero
+         : Troops[u].Player ? OverviewColour::PlayerUnit
+                            : OverviewColour::Undead;
 }
 
 }  // namespace
@@ -87,19 +85,26 @@ void PaintOverview(TOverview& o, int hexPx) {
   o.Pixels.assign(static_cast<std::size_t>(o.Width) * static_cast<std::size_t>(o.Height),
                   OverviewColour::Background);
   if (o.HexPx == 0) return;
+  for (int x = 1; x <= XMAX; ++x)
+    for (int y = 1; y <= YMAX; ++y)
+      Fill(o, OverviewHexRect(o, x, y), OverviewColour::OfTerrain(TERR(MAP[x][y])));
+  // Buildings over their terrain, each once rather than a search for every
+  // hex; backwards, so that of two slots on a hex the first shows, as it
+  // does for BuildingInHex.
+  for (int b = std::min<int>(MaxBuilding, static_cast<int>(Buildings.Length()) - 1); b >= 1; --b) {
+    const TBuilding& bd = Buildings[b];
+    if (!ValidHex(bd.x, bd.y)) continue;
+    Fill(o, OverviewHexRect(o, bd.x, bd.y),
+         bd.Active ? OverviewColour::OfBuilding(bd.BuildingType) : OverviewColour::Ruin);
+  }
   // A unit's square leaves a ring of its hex's colour where there is room for one.
   const int inset = o.HexPx >= 4 ? 1 : 0;
   for (int x = 1; x <= XMAX; ++x)
-    for (int y = 1; y <= YMAX; ++y) {
-      const TRect r = OverviewHexRect(o, x, y);
-      Fill(o, r, HexColour(x, y));
-      const int u = UnumInHex(x, y);
-      if (u < 1) continue;
-      const std::uint32_t c = u == MyHero.UN     ? OverviewColour::Hero
-                              : Troops[u].Player ? OverviewColour::PlayerUnit
-                                                 : OverviewColour::Undead;
-      Fill(o, {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset}, c);
-    }
+    for (int y = 1; y <= YMAX; ++y)
+      if (const int u = UnumInHex(x, y); u > 0) {
+        const TRect r = OverviewHexRect(o, x, y);
+        Fill(o, {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset}, UnitColour(u));
+      }
 }
 
 TRect OverviewOfMapRect(const TOverview& o, const TRect& map) {

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <utility>
 
 OverviewWidget::OverviewWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -9,17 +11,26 @@ OverviewWidget::OverviewWidget(QWidget* parent) : QWidget(parent) {
   setToolTip("Overview: press or drag to move the view");
 }
 
+// Most presents (a blink, a damage number, a marker) change no square: those
+// paint nothing. A change is painted by update(), so the map's own repaint at
+// the same present, or else the next event pass, paints both in one go.
 void OverviewWidget::Refresh() {
-  PaintOverview(picture_, OverviewHexPx(width(), height()));
-  if (isVisible()) repaint();
+  PaintOverview(next_, OverviewHexPx(width(), height()));
+  if (next_.HexPx == picture_.HexPx && next_.Width == picture_.Width &&
+      next_.Height == picture_.Height && next_.Pixels == picture_.Pixels)
+    return;
+  std::swap(picture_, next_);
+  update();
 }
 
 void OverviewWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), palette().color(QPalette::Window));
+  const QRegion rest = QRegion(rect()) - QRegion(0, 0, picture_.Width, picture_.Height);
+  for (const QRect& r : rest) p.fillRect(r, palette().color(QPalette::Window));
   if (picture_.Width == 0 || picture_.Height == 0) return;
+  // Every colour is opaque: as RGB32 the picture is copied, not blended.
   const QImage image(reinterpret_cast<const uchar*>(picture_.Pixels.data()), picture_.Width,
-                     picture_.Height, picture_.Width * 4, QImage::Format_ARGB32);
+                     picture_.Height, picture_.Width * 4, QImage::Format_RGB32);
   p.drawImage(0, 0, image);
   // The view's frame, kept inside the picture so that all four sides show.
   const TRect v = OverviewViewRect(picture_);

@@ -12,7 +12,7 @@ class OverviewWidget : public QWidget {
   explicit OverviewWidget(QWidget* parent = nullptr);
 
   // Makes the picture anew from the game, at the largest size the widget
-  // holds, and shows it before returning.
+  // holds; a changed picture is painted at the next repaint of the window.
   void Refresh();
   const TOverview& Picture() const { return picture_; }
   // A press, or a drag with the left button held, at a point of the picture.
@@ -26,4 +26,5 @@ class OverviewWidget : public QWidget {
 
  private:
   TOverview picture_;
+  TOverview next_;  // the one made at a refresh, kept for its memory
 };

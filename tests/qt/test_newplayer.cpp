@@ -15,6 +15,7 @@
 #include "Game.h"
 #include "Guard.h"
 #include "HelpWindow.h"
+#include "HexMap.h"
 #include "LogWindow.h"
 #include "Main.h"
 #include "MapView.h"
@@ -32,6 +33,19 @@ std::uint32_t PixelOfHex(const TOverview& o, int x, int y) {
   return o
       .Pixels[static_cast<std::size_t>((r.top + r.bottom) / 2 * o.Width + (r.left + r.right) / 2)];
 }
+
+// Counts the paints a widget receives.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+  int n = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
 
 QString LastLine(QPlainTextEdit* text) {
   const QStringList lines = text->toPlainText().split('\n');
@@ -140,6 +154,51 @@ class TestNewPlayer : public QObject {
     QVERIFY(h > 0 && v > 0);
     const TRect frame = OverviewViewRect(o);
     QVERIFY(std::abs((frame.left + frame.right) / 2 - o.Width / 2) <= 2);
+  }
+
+  // What the overview shows on the screen: a change on the map's view is
+  // painted by the present that shows it (a walk sleeps between its steps
+  // without letting events run), and one out of the view by the next event
+  // pass; the picture painted is the current one.
+  void overviewIsPaintedWithTheMap() {
+    auto form = StartedForm();
+    QtPlatform& plat = form->Platform();
+    PaintCount paints(form->Overview);
+    const auto takeAway = [&](int u) {
+      const int x = Troops[u].x, y = Troops[u].y;
+      Guarded([&] {
+        UMAP[x][y] = 0;
+        Troops[u].Active = false;
+        RenderHex(x, y);
+        UpdateDisplay();
+      });
+    };
+    const int hero = MyHero.UN;
+    const TPoint o = HexOrigin(Troops[hero].x, Troops[hero].y);
+    plat.SetScrollH(o.x - 100);
+    plat.SetScrollV(o.y - 100);
+    QCoreApplication::processEvents();
+    paints.n = 0;
+    takeAway(hero);
+    QCOMPARE(paints.n, 1);
+    QVERIFY(PixelOfHex(form->Overview->Picture(), Troops[hero].x, Troops[hero].y) !=
+            OverviewColour::Hero);
+
+    // The undead farthest from the view's corner, out of the view there.
+    plat.SetScrollH(0);
+    plat.SetScrollV(0);
+    QCoreApplication::processEvents();
+    int far = 0;
+    for (int u = 1; u <= MaxUnit; ++u)
+      if (Troops[u].Active && !Troops[u].Player && (far == 0 || Troops[u].x > Troops[far].x))
+        far = u;
+    QVERIFY(HexOrigin(Troops[far].x, Troops[far].y).x > plat.ViewSize().x);
+    paints.n = 0;
+    takeAway(far);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.n, 1);
+    QVERIFY(PixelOfHex(form->Overview->Picture(), Troops[far].x, Troops[far].y) !=
+            OverviewColour::Undead);
   }
 
   // The overview follows the window's size and stands aside where it is
