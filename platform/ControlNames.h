@@ -13,7 +13,7 @@ struct Entry {
   std::string_view name;    // its designer name there
 };
 
-inline constexpr std::string_view kWindows[] = {"Form1", "Form2", "Form3"};
+inline constexpr std::string_view kWindows[] = {"Form1", "Form2", "Form3", "HallOfFame"};
 
 // Add a control here when a window creates one the game addresses.
 inline constexpr Entry kControls[] = {
@@ -68,6 +68,7 @@ inline constexpr Entry kControls[] = {
     {"Form2", "GameOverMemo"},
     {"Form2", "Button1"},
     {"Form2", "Button2"},
+    {"Form2", "BtnHallOfFame"},
     // Options dialog.
     {"Form3", "Button1"},
     {"Form3", "Button2"},
@@ -83,6 +84,7 @@ inline constexpr Entry kControls[] = {
     // How much of the undead's turn to watch, and the next new game's difficulty.
     {"Form3", "CBWatch"},
     {"Form3", "CBDifficulty"},
+    {"Form3", "BtnHallOfFame"},
 };
 
 // Whether `name` addresses a known window or control. A control is named

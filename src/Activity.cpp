@@ -33,6 +33,9 @@ constexpr bool kRuns[kOrders][kActivities] = {
     /* Help            */ {true, true, true, true, true, true},
     /* MessageLog      */ {true, true, true, true, true, true},
     /* OverviewPress   */ {true, true, false, false, false, true},
+    // A cast and End Turn's cycle can end the game; its entry is written
+    // when they return.
+    /* HallOfFame      */ {true, true, true, false, false, true},
 };
 
 }  // namespace
@@ -61,17 +64,18 @@ const char* ActivityName(Activity a) {
 }
 
 const char* OrderName(Order o) {
-  static const char* const kNames[] = {"map press",        "map look",      "double click",
-                                       "end turn",         "unit button",   "spell button",
-                                       "spell tip",        "escape",        "production",
-                                       "options",          "save",          "load",
-                                       "new game",         "settings",      "game-over dialog",
-                                       "skip undead turn", "undo",          "help",
-                                       "message log",      "overview press"};
+  static const char* const kNames[] = {"map press",        "map look",       "double click",
+                                       "end turn",         "unit button",    "spell button",
+                                       "spell tip",        "escape",         "production",
+                                       "options",          "save",           "load",
+                                       "new game",         "settings",       "game-over dialog",
+                                       "skip undead turn", "undo",           "help",
+                                       "message log",      "overview press", "hall of fame"};
   const int i = static_cast<int>(o);
   return i >= 0 && i < kOrders ? kNames[i] : "?";
 }
 
 void HoldGameOverButtons(bool held) {
-  for (const char* b : {"Form2.Button1", "Form2.Button2"}) Plat().SetEnabled(b, !held);
+  for (const char* b : {"Form2.Button1", "Form2.Button2", "Form2.BtnHallOfFame"})
+    Plat().SetEnabled(b, !held);
 }

@@ -37,6 +37,7 @@ enum class Order {
   Help,             // the help window, its button or F1: it only shows
   MessageLog,       // the message log, its button or L: it only shows
   OverviewPress,    // a press or drag on the overview moves the view
+  HallOfFame,       // the hall of fame's buttons: it only shows
   Count
 };
 

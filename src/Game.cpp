@@ -60,6 +60,8 @@ void NewGame() {
   TurnNumber = 1;
   GOLD = MyScenario.StartGold;
   MyGameStats.GameOver = false;
+  MyGameStats.InHallOfFame = false;
+  GameSeed.reset();  // the generator has run on since the run's seed
   const bool producing = Phase == PROD;
   Phase = MOVE;
   Plat().SetText("TurnDisplay", TurnLine());
@@ -76,7 +78,8 @@ void NewGame() {
 void ForgetOldGameInWindow() {
   ForgetMoves();
   if (Phase == CAST) Phase = MOVE;
-  Plat().SetVisible("Form2", false);  // a lost game's summary is not the new game's
+  Plat().SetVisible("Form2", false);       // a lost game's summary is not the new game's
+  Plat().SetVisible("HallOfFame", false);  // nor is its row in the hall of fame
   for (int N = spShadowBolt; N <= spSummonDemon; ++N) Plat().SetVisible(RedFrame(N), false);
   HideSpellPanel();
   Plat().SetCursor(0);

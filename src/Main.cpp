@@ -22,6 +22,7 @@ Integer MaxUnit = 0;
 bool ShowingMoves = false;
 std::string RootDir;
 Integer TurnNumber = 0;
+std::optional<std::uint32_t> GameSeed;
 bool RenderUnits = false;
 TScenario MyScenario;
 TGameStats MyGameStats;
@@ -64,6 +65,7 @@ void ResetGameState() {
   ShowingMoves = false;
   RootDir.clear();
   TurnNumber = 0;
+  GameSeed.reset();
   RenderUnits = false;
   MyScenario = {};
   MyGameStats = {};

@@ -119,6 +119,8 @@ struct TGameStats {
   Integer NumAIUnitsKilled = 0;
   std::string GameOverReason;
   Integer VP = 0;  // victory points
+  // The lost game has been entered in the hall of fame: it is entered once.
+  bool InHallOfFame = false;
 };
 
 // THero.HeroType of the one hero there is, Oryn; 0 before the hero exists.
@@ -151,11 +153,14 @@ extern FixedArray<TSprite, MAXSPRITES + 1> Sprites;   // running animations
 extern Cardinal GblTick;                              // animation tick counter (Timer1)
 extern Array<TTroop> Troops;                          // unit roster, slots 1..MaxUnit
 extern Array<TBuilding> Buildings;                    // building roster, slots 1..50
-extern Array<TTarget> Targets;      // the undead's target list, slots 1..MAXTARGETS
-extern Integer MaxUnit;             // highest usable slot of Troops
-extern bool ShowingMoves;           // the selection's reachable hexes are drawn
-extern std::string RootDir;         // holds the Data folder of saved games
-extern Integer TurnNumber;          // current turn, 1 in a new game
+extern Array<TTarget> Targets;  // the undead's target list, slots 1..MAXTARGETS
+extern Integer MaxUnit;         // highest usable slot of Troops
+extern bool ShowingMoves;       // the selection's reachable hexes are drawn
+extern std::string RootDir;     // holds the Data folder of saved games
+extern Integer TurnNumber;      // current turn, 1 in a new game
+// The seed the game on screen was started from, when that seed replays it:
+// the first game of a run. A later new game or a loaded one has none.
+extern std::optional<std::uint32_t> GameSeed;
 extern bool RenderUnits;            // false while an undead move is animated
 extern TScenario MyScenario;        // parameters of the current game
 extern TGameStats MyGameStats;      // outcome and statistics

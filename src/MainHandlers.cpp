@@ -5,6 +5,7 @@
 #include "Activity.h"
 #include "Combat.h"
 #include "Game.h"
+#include "HallOfFame.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MapView.h"
@@ -29,14 +30,17 @@ void FormCreate(std::optional<std::uint32_t> Seed) {
   MMES("Random seed: " + std::to_string(seed));
   RenderUnits = true;
   NewGame();
+  GameSeed = seed;
 }
 
 namespace {
 
 // A lost game stops where it was lost: the selection goes, the turn buttons
 // stay grey until a new game or a load, and the summary is written anew, so
-// that its turn is the turn line's.
-void StopLostGame() {
+// that its turn is the turn line's. Its numbers are final now (End Turn's
+// cycle runs on after the loss), so the game enters the hall of fame here;
+// the player saw through the turns before the one it was lost in.
+void StopLostGame(int lostInTurn) {
   if (Phase == CAST) UnSelectSpell();
   if (Uselected > 0) {
     UnSelectUnit();
@@ -45,6 +49,7 @@ void StopLostGame() {
   for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit"}) Plat().SetEnabled(b, false);
   GameOver1();
   UpdateDisplay();
+  RecordFinishedGame(lostInTurn - 1);
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ void MapImageMouseDown(MouseButton Button, int X, int Y) {
   if (Phase == MOVE && Button == MouseButton::Right) MapRightClickMove(HexCurs.x, HexCurs.y);
   if (Phase == CAST && Button == MouseButton::Left) {
     CastSpell(HexCurs.x, HexCurs.y);
-    if (MyGameStats.GameOver) StopLostGame();
+    if (MyGameStats.GameOver) StopLostGame(TurnNumber);
   }
   if (Phase == PROD && Button == MouseButton::Left && UT_Placed > 0)
     PlaceUnit(HexCurs.x, HexCurs.y);
@@ -89,8 +94,9 @@ void MapImageDblClick() {
 void BtnEndTurnClick() {
   if (!MayRun(Order::EndTurn)) return;
   const int h = Plat().ScrollH(), v = Plat().ScrollV();
+  const int turn = TurnNumber;
   NewTurn();
-  if (MyGameStats.GameOver) return StopLostGame();
+  if (MyGameStats.GameOver) return StopLostGame(turn);
   Plat().SetScrollH(h);
   Plat().SetScrollV(v);
   AutoSave();  // the player's turn starts here: keep it

@@ -73,6 +73,8 @@ bool LoadGameText(std::string_view text) {
   // A saved game is never a lost one (a finished game is not saved): the
   // loaded hero lives, and the undead must act again.
   MyGameStats.GameOver = false;
+  MyGameStats.InHallOfFame = false;
+  GameSeed.reset();  // no seed replays a game from its middle
   ForgetOldGameInWindow();
   if (XMAX != oldX || YMAX != oldY) {
     Sprites = {};  // their hexes belong to the old map

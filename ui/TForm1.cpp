@@ -27,6 +27,7 @@
 #include "E2EProbe.h"
 #include "Game.h"
 #include "Guard.h"
+#include "HallOfFameWindow.h"
 #include "HelpWindow.h"
 #include "HexMap.h"
 #include "Hover.h"
@@ -454,6 +455,7 @@ void TForm1::MakeProdPanel() {
 void TForm1::MakeDialogs() {
   Form3 = new TForm3(this, *plat_);
   Form2 = new TForm2(this, *plat_);
+  Fame = new HallOfFameWindow(this, *plat_);
   Form3->Button2->setToolTip("Save Game (Ctrl+S)");
   Form3->Button3->setToolTip("Load Game (Ctrl+O)");
   Form3->Button4->setToolTip("New Game (Ctrl+N)");

@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "QtPlatform.h"
 
+class HallOfFameWindow;
 class HelpWindow;
 class IconButton;
 class LogWindow;
@@ -70,6 +71,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnLog;   // the message log (L)
   HelpWindow* Help;
   LogWindow* Log;
+  HallOfFameWindow* Fame;    // from the game-over and options dialogs
   OverviewWidget* Overview;  // the whole map, in the right column under the buttons
   QLineEdit* TurnDisplay;
   QLabel* UndeadProgress;  // "Undead march: 12 of 40" while the undead act

@@ -8,6 +8,7 @@
 
 #include "Game.h"
 #include "Guard.h"
+#include "HallOfFame.h"
 #include "Platform.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
@@ -46,6 +47,13 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
   Button1->setFont(UiFont(27));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
+  // Between the two: how this game compares with the best.
+  BtnHallOfFame = new QPushButton("Hall of Fame", this);
+  BtnHallOfFame->setObjectName("BtnHallOfFame");
+  BtnHallOfFame->setGeometry(201, 280, 159, 41);
+  BtnHallOfFame->setFont(UiFont(18));
+  connect(BtnHallOfFame, &QPushButton::clicked, this, [] { Guarded([] { OpenHallOfFame(); }); });
+
   Button2 = new QPushButton("Rage Quit", this);
   Button2->setObjectName("Button2");
   Button2->setGeometry(368, 280, 185, 41);
@@ -57,6 +65,7 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
   // Qualified: the options dialog and the production panel have a Button1 too.
   plat.RegisterControl("Form2.Button1", Button1);
   plat.RegisterControl("Form2.Button2", Button2);
+  plat.RegisterControl("Form2.BtnHallOfFame", BtnHallOfFame);
 }
 
 // The core hides the dialog; both act only on a lost game, and wait (greyed out)

@@ -17,6 +17,7 @@ class TForm2 : public QWidget {
   QPlainTextEdit* GameOverMemo;
   QPushButton* Button1;
   QPushButton* Button2;
+  QPushButton* BtnHallOfFame;
 
   void Button1Click();
   void Button2Click();

@@ -17,6 +17,7 @@
 #include "ControlNames.h"
 #include "Difficulty.h"
 #include "Guard.h"
+#include "HallOfFame.h"
 #include "Options.h"
 #include "Platform.h"
 #include "QtFonts.h"
@@ -72,6 +73,8 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   connect(Button2, &QPushButton::clicked, this, [] { Guarded([] { Options::Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [] { Guarded([] { Options::Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [] { Guarded([] { Options::Button4Click(); }); });
+  BtnHallOfFame = MakeButton(this, "BtnHallOfFame", "Hall of Fame", 51, 165);
+  connect(BtnHallOfFame, &QPushButton::clicked, this, [] { Guarded([] { OpenHallOfFame(); }); });
 
   CBSound = MakeCheckBox(this, "CBSound", "Sound On", 24, true);
   CBHexNums = MakeCheckBox(this, "CBHexNums", "Hex Numbers On", 47, false);
@@ -137,7 +140,8 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
-  setTabOrder(Button4, TBDisplaySpeed);
+  setTabOrder(Button4, BtnHallOfFame);
+  setTabOrder(BtnHallOfFame, TBDisplaySpeed);
   setTabOrder(TBDisplaySpeed, CBSound);
   setTabOrder(CBSound, OptMemo);
   setTabOrder(OptMemo, CBHexNums);
@@ -150,7 +154,7 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   plat.RegisterControl("Form3", this);
   for (QWidget* w : std::initializer_list<QWidget*>{
            Button1, Button2, Button3, Button4, CBSound, CBHexNums, CBHexLines, Label1, Label2,
-           TBDisplaySpeed, OptMemo, CBWatch, CBDifficulty}) {
+           TBDisplaySpeed, OptMemo, CBWatch, CBDifficulty, BtnHallOfFame}) {
     plat.RegisterControl("Form3." + w->objectName(), w);
     if (ControlNames::IsKnown(w->objectName().toStdString()))
       plat.RegisterControl(w->objectName(), w);
@@ -181,6 +185,7 @@ void TForm3::ShowFileButtons() {
   Button2->setEnabled(MayRun(Order::Save));
   Button3->setEnabled(MayRun(Order::Load));
   Button4->setEnabled(MayRun(Order::NewGame));
+  BtnHallOfFame->setEnabled(MayRun(Order::HallOfFame));
 }
 
 void TForm3::showEvent(QShowEvent* event) {

@@ -24,6 +24,7 @@ class TForm3 : public QWidget {
   QPushButton* Button2;  // Save Game
   QPushButton* Button3;  // Load Game
   QPushButton* Button4;  // New Game
+  QPushButton* BtnHallOfFame;
   QCheckBox* CBSound;
   QCheckBox* CBHexNums;
   QCheckBox* CBHexLines;
@@ -39,8 +40,8 @@ class TForm3 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Save, Load and New Game enabled as the gate lets them run now: grey while
-  // an order lets window events run, Save grey on a lost game.
+  // Save, Load, New Game and Hall of Fame enabled as the gate lets them run
+  // now: grey while an order lets window events run, Save grey on a lost game.
   void ShowFileButtons();
 
   QTimer* idleCheck_;

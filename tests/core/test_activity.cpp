@@ -15,6 +15,7 @@
 #include "Activity.h"
 #include "Combat.h"
 #include "Game.h"
+#include "HallOfFame.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "Movement.h"
@@ -97,8 +98,9 @@ class Gate : public OpenMapTest {
     s += "\nsounds " + std::to_string(plat.sounds.size()) + " draws " +
          std::to_string(plat.draws.size()) + " cursor " + std::to_string(plat.cursor) + " quit " +
          std::to_string(plat.quit) + " questions " + std::to_string(plat.questions.size()) +
-         " logs " + std::to_string(plat.logs.size()) + " view " + std::to_string(plat.scrollH) +
-         "," + std::to_string(plat.scrollV);
+         " windows " + std::to_string(plat.shownWindows.size()) + " logs " +
+         std::to_string(plat.logs.size()) + " view " + std::to_string(plat.scrollH) + "," +
+         std::to_string(plat.scrollV);
     return s;
   }
   // The press orders are told apart by what they change in the game: a look
@@ -207,6 +209,7 @@ TEST_F(Gate, EveryOrderInEveryActivity) {
       {Order::GameOverDialog, [] { GameOverRageQuit(); }},
       {Order::SkipUndeadTurn, [] { SkipUndeadTurn(); }},
       {Order::Undo, [] { BtnUndoClick(); }},
+      {Order::HallOfFame, [] { OpenHallOfFame(); }},
       {Order::OverviewPress,
        [] {
          TOverview o;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Main.h"
 #include "TForm1.h"
 
 // The seed of every window test's game.
@@ -27,7 +29,15 @@ inline QString Shown(const std::string& text) {
   return QString::fromStdString(text).replace("\r\n", "\n");
 }
 
+// What the window tests' games write (autosaves, the hall of fame) goes to a
+// scratch folder of the test program's, unless a test chose its own.
+inline std::string ScratchDataRoot() {
+  static QTemporaryDir dir;
+  return dir.path().toStdString();
+}
+
 inline std::unique_ptr<TForm1> StartedForm(int w = 1172, int h = 900) {
+  if (RootDir.empty()) RootDir = ScratchDataRoot();
   auto form = std::make_unique<TForm1>();
   form->StartUp(StartOptions{kWindowTestSeed, {}, {}});
   form->Timer1->stop();
