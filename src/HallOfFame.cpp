@@ -147,6 +147,7 @@ std::string SetAside(const fs::path& file, bool& done) {
 struct TThisGame {
   TFameEntry Entry;
   bool Entered = false;
+  int Place = -1;  // where it was entered
   std::string Notice;
 };
 TThisGame gThisGame;
@@ -156,6 +157,9 @@ std::string ThisGameLine(int marked) {
   if (!gThisGame.Entered) return "This game could not be entered in the hall of fame.";
   if (marked >= 0)
     return "This game stands at number " + std::to_string(marked + 1) + " (in bold).";
+  if (gThisGame.Place >= 0)  // the file was changed or set aside since
+    return "This game was entered at number " + std::to_string(gThisGame.Place + 1) +
+           "; the hall of fame has changed since.";
   return "This game's " + std::to_string(gThisGame.Entry.Points) +
          " victory points did not make the ten.";
 }
@@ -334,7 +338,7 @@ void RecordFinishedGame(int turnsSurvived) {
   }
   MyGameStats.InHallOfFame = true;
   const TFameRecord rec = RecordInHallOfFame(HallOfFameFile(), *entry);
-  gThisGame = {*entry, rec.Entered, rec.Notice};
+  gThisGame = {*entry, rec.Entered, rec.Place, rec.Notice};
   if (!rec.Notice.empty()) {
     MMES(rec.Notice);
     LogMessage(rec.Notice);

@@ -140,14 +140,14 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
-  setTabOrder(Button4, BtnHallOfFame);
-  setTabOrder(BtnHallOfFame, TBDisplaySpeed);
+  setTabOrder(Button4, TBDisplaySpeed);
   setTabOrder(TBDisplaySpeed, CBSound);
   setTabOrder(CBSound, OptMemo);
   setTabOrder(OptMemo, CBHexNums);
   setTabOrder(CBHexNums, CBHexLines);
   setTabOrder(CBHexLines, CBWatch);
   setTabOrder(CBWatch, CBDifficulty);
+  setTabOrder(CBDifficulty, BtnHallOfFame);
 
   // Every control as "Form3.Name"; by its bare name too where no other window
   // has one of that name (the Buttons and Labels repeat on the other windows).

@@ -344,6 +344,15 @@ TEST_F(LostGames, EachLostGameIsEnteredOnceWithItsNumbers) {
   EXPECT_EQ(HallOfFameView().Marked, 0);
   EXPECT_NE(HallOfFameView().Notice.find("damaged"), std::string::npos);
 
+  // A file changed behind the game's back does not make it say the game
+  // missed the ten.
+  WriteAll(file, HallOfFameText({}));
+  OpenHallOfFame();
+  EXPECT_EQ(HallOfFameView().Marked, -1);
+  EXPECT_EQ(HallOfFameView().ThisGame,
+            "This game was entered at number 1; the hall of fame has changed since.");
+  WriteAll(file, HallOfFameText(list));
+
   // A new game has no row and no seed; its hero slain by its own rain on
   // turn 4 enters a second game, at Normal, marked in its place.
   GameOverNewGame();

@@ -297,8 +297,8 @@ TEST_F(TurnCycle, TurnLineMessagesAndCounts) {
 TEST_F(TurnCycle, ButtonsAreGreyWhileTheCycleRunsAndComeBack) {
   Add(10, 9, utPikemen);
   Add(30, 9, utSkeletons);
-  const char* kButtons[] = {"BtnEndTurn",  "BtnOptions",    "BtnNextUnit",
-                            "BtnPrevUnit", "Form2.Button1", "Form2.Button2"};
+  const char* kButtons[] = {"BtnEndTurn",    "BtnOptions",    "BtnNextUnit",        "BtnPrevUnit",
+                            "Form2.Button1", "Form2.Button2", "Form2.BtnHallOfFame"};
   std::set<std::string> seenEnabled;
   int pumps = 0;
   plat.onProcessEvents = [&] {

@@ -20,6 +20,7 @@
 #include "FormFixture.h"
 #include "Game.h"
 #include "Guard.h"
+#include "HallOfFameWindow.h"
 #include "Main.h"
 #include "MapWidget.h"
 #include "Messages.h"
@@ -106,9 +107,9 @@ class TestOptions : public QObject {
 
   void tabOrder() {
     // The designed order, then the boxes added under the switches.
-    const QList<QWidget*> expected = {d->Button1,        d->Button2, d->Button3,     d->Button4,
-                                      d->TBDisplaySpeed, d->CBSound, d->OptMemo,     d->CBHexNums,
-                                      d->CBHexLines,     d->CBWatch, d->CBDifficulty};
+    const QList<QWidget*> expected = {
+        d->Button1, d->Button2,   d->Button3,    d->Button4, d->TBDisplaySpeed, d->CBSound,
+        d->OptMemo, d->CBHexNums, d->CBHexLines, d->CBWatch, d->CBDifficulty,   d->BtnHallOfFame};
     QList<QWidget*> order;
     QWidget* w = d->Button1;
     do {
@@ -311,7 +312,8 @@ class TestOptions : public QObject {
   }
 
   // While an order lets events run, the three buttons are grey and a press
-  // on them does nothing; they come back once it has returned.
+  // on them does nothing; they come back once it has returned. So does Hall of
+  // Fame while the undead act: a game they end is entered when they return.
   void fileButtonsAreHeldWhileTheUndeadAct() {
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d));
@@ -320,7 +322,7 @@ class TestOptions : public QObject {
     Guarded([&] {
       AI_TURN_IN_PROGRESS = true;
       QTimer::singleShot(0, [&] {
-        for (QPushButton* b : {d->Button2, d->Button3, d->Button4}) {
+        for (QPushButton* b : {d->Button2, d->Button3, d->Button4, d->BtnHallOfFame}) {
           enabledInside << b->isEnabled();
           b->click();  // a disabled button ignores it; the handler would too
         }
@@ -332,11 +334,12 @@ class TestOptions : public QObject {
       while (enabledInside.isEmpty() && !deadline.hasExpired()) Plat().ProcessEvents();
       AI_TURN_IN_PROGRESS = false;
     });
-    QCOMPARE(enabledInside, (QList<bool>{false, false, false}));
+    QCOMPARE(enabledInside, (QList<bool>{false, false, false, false}));
     QVERIFY(!dialogOpened);
+    QVERIFY(form->Fame->isHidden());
     QVERIFY(questions.isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return d->Button2->isEnabled(); }, 2000));
-    QVERIFY(d->Button3->isEnabled() && d->Button4->isEnabled());
+    QVERIFY(d->Button3->isEnabled() && d->Button4->isEnabled() && d->BtnHallOfFame->isEnabled());
   }
 
   // Options waits while a spell plays out (a load or a new game would pull
