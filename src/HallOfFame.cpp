@@ -339,11 +339,13 @@ void RecordFinishedGame(int turnsSurvived) {
   MyGameStats.InHallOfFame = true;
   const TFameRecord rec = RecordInHallOfFame(HallOfFameFile(), *entry);
   gThisGame = {*entry, rec.Entered, rec.Place, rec.Notice};
+  SetView(rec.List, "");
+  // Something went wrong with the file: the window says what, unasked.
   if (!rec.Notice.empty()) {
     MMES(rec.Notice);
     LogMessage(rec.Notice);
+    Plat().ShowWindow("HallOfFame");
   }
-  SetView(rec.List, "");
 }
 
 const TFameView& HallOfFameView() { return gView; }

@@ -87,7 +87,9 @@ std::filesystem::path HallOfFameFile();
 std::optional<TFameEntry> FinishedGameEntry(int turnsSurvived);
 
 // Enters the game just lost, once: later calls for the same game do nothing.
-// Without a data folder (start-up has not run) nothing is entered.
+// Without a data folder (start-up has not run) nothing is entered. A file
+// that was damaged or could not be written is told in the message log and
+// the window, which then opens by itself.
 void RecordFinishedGame(int turnsSurvived);
 
 // What the window shows: the list, the finished game's row (while the game

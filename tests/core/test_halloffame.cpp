@@ -329,6 +329,7 @@ TEST_F(LostGames, EachLostGameIsEnteredOnceWithItsNumbers) {
   ASSERT_EQ(SetAsideFiles().size(), 1u);
   EXPECT_NE(HallOfFameView().Notice.find("damaged"), std::string::npos);
   EXPECT_EQ(MessageLog().back().Text, HallOfFameView().Notice);
+  EXPECT_EQ(plat.shownWindows, (std::vector<std::string>{"Form2", "Form2", "HallOfFame"}));
   EXPECT_EQ(HallOfFameView().Marked, 0);
   EXPECT_EQ(HallOfFameView().ThisGame, "This game stands at number 1 (in bold).");
 
@@ -379,6 +380,7 @@ TEST_F(LostGames, EachLostGameIsEnteredOnceWithItsNumbers) {
   EXPECT_FALSE(list[0].Seed);
   EXPECT_EQ(HallOfFameView().Marked, 0);
   EXPECT_EQ(HallOfFameView().Notice, "");
+  EXPECT_EQ(plat.shownWindows.back(), "Form2");  // nothing to tell: the window waits to be asked
 }
 
 TEST_F(LostGames, AGameBelowTheTenIsSaidSo) {

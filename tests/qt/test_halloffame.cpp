@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "Activity.h"
 #include "Combat.h"
 #include "FormFixture.h"
 #include "HallOfFame.h"
@@ -66,6 +67,12 @@ class TestHallOfFame : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form->Form3, kWaitMs));
       }
       QVERIFY(button->isEnabled());
+      if (lost) {  // held with the dialog's other buttons while a cast or End Turn runs
+        HoldGameOverButtons(true);
+        QVERIFY(!button->isEnabled());
+        HoldGameOverButtons(false);
+        QVERIFY(button->isEnabled());
+      }
       QTest::mouseClick(button, Qt::LeftButton);
       HallOfFameWindow* w = form->Fame;
       QVERIFY(QTest::qWaitForWindowExposed(w, kWaitMs));
