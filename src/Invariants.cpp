@@ -106,10 +106,18 @@ std::string CheckBuildings() {
   return {};
 }
 
+// A game is entered in the hall of fame only once it has ended; a new or
+// loaded game starts outside it, or its own end would not be entered.
+std::string CheckGameEnd() {
+  if (MyGameStats.InHallOfFame && !MyGameStats.GameOver)
+    return "a game in the hall of fame has not ended";
+  return {};
+}
+
 }  // namespace
 
 std::string CheckInvariants() {
-  for (auto check : {CheckGrids, CheckRosters, CheckUmap, CheckUnits, CheckBuildings})
+  for (auto check : {CheckGrids, CheckRosters, CheckUmap, CheckUnits, CheckBuildings, CheckGameEnd})
     if (std::string e = check(); !e.empty()) return e;
   return {};
 }

@@ -87,6 +87,8 @@ const BrokenCase kBroken[] = {
      "building 3 has unknown type 0"},
     {"a building off the map", [] { Buildings[1].y = 7; }, "building 1 stands off the map at 2:7"},
     {"a building with another slot's ID", [] { Buildings[2].ID = 7; }, "building 2 has ID 7"},
+    {"a running game in the hall of fame", [] { MyGameStats.InHallOfFame = true; },
+     "a game in the hall of fame has not ended"},
     {"two buildings on one hex",
      [] {
        Buildings[3] = Buildings[2];
