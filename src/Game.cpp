@@ -9,6 +9,7 @@
 #include "MapView.h"
 #include "MessageLog.h"
 #include "Messages.h"
+#include "MiscFunctions.h"
 #include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -61,7 +62,7 @@ void NewGame() {
   GOLD = MyScenario.StartGold;
   MyGameStats.GameOver = false;
   MyGameStats.InHallOfFame = false;
-  GameSeed.reset();  // the generator has run on since the run's seed
+  GameSeed.reset();  // NewGameFromSeed names it; a game started otherwise has none
   const bool producing = Phase == PROD;
   Phase = MOVE;
   Plat().SetText("TurnDisplay", TurnLine());
@@ -73,6 +74,13 @@ void NewGame() {
   MyGameStats.VP = 0;
   CntSumUnits = 0;
   LogMessage("A new game begins");
+}
+
+void NewGameFromSeed(std::uint32_t seed) {
+  SeedRandom(seed);
+  MMES("Random seed: " + std::to_string(seed));
+  NewGame();
+  GameSeed = seed;
 }
 
 void ForgetOldGameInWindow() {

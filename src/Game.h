@@ -10,6 +10,9 @@
 // ---- New game and game end -------------------------------------------------
 void LoadScenario(const std::string& name);
 void NewGame();
+// Seeds the generator, names the seed in the developer log ("Random seed: N")
+// and starts a new game, so that --seed N starts this very game again.
+void NewGameFromSeed(std::uint32_t seed);
 // Takes from the window what still belongs to the game before a new or a
 // loaded one: the moves that could be taken back, the game-over dialog, the
 // unit information, an armed spell (frames, cursor and the CAST phase: the

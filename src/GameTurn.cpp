@@ -359,7 +359,7 @@ void ProductionPhaseOff() {
 void GameOverNewGame() {
   if (!MayRun(Order::GameOverDialog)) return;
   Plat().SetVisible("Form2", false);
-  NewGame();
+  NewGameFromSeed(DrawSeed());
 }
 
 void GameOverRageQuit() {

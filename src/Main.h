@@ -159,7 +159,7 @@ extern bool ShowingMoves;       // the selection's reachable hexes are drawn
 extern std::string RootDir;     // holds the Data folder of saved games
 extern Integer TurnNumber;      // current turn, 1 in a new game
 // The seed the game on screen was started from, when that seed replays it:
-// the first game of a run. A later new game or a loaded one has none.
+// every new game from the start or the dialogs has one, a loaded one none.
 extern std::optional<std::uint32_t> GameSeed;
 extern bool RenderUnits;            // false while an undead move is animated
 extern TScenario MyScenario;        // parameters of the current game

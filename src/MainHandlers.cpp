@@ -1,11 +1,13 @@
 // The main window's handlers on the core side: start-up, the timers and the
 // routing of presses on the map, of the turn buttons and of the spell buttons.
+#include <algorithm>
 #include <filesystem>
 
 #include "Activity.h"
 #include "Combat.h"
 #include "Game.h"
 #include "HallOfFame.h"
+#include "HexGeometry.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MapView.h"
@@ -25,12 +27,8 @@ void FormCreate(std::optional<std::uint32_t> Seed) {
   RemoveStaleScratchFiles(std::filesystem::path(RootDir) / "Data", "");
   // A seed given on the command line replays a reported game exactly; the
   // log names the seed either way, so any game can be reported.
-  const std::uint32_t seed = Seed ? *Seed : SeedRandomFromClock();
-  if (Seed) SeedRandom(seed);
-  MMES("Random seed: " + std::to_string(seed));
   RenderUnits = true;
-  NewGame();
-  GameSeed = seed;
+  NewGameFromSeed(Seed ? *Seed : SeedRandomFromClock());
 }
 
 namespace {
@@ -121,6 +119,39 @@ void Button1Click() {
 
 namespace {
 
+// Room kept between the reach and the view's edges: the scroll bars lie
+// inside the view's size.
+constexpr int kReachViewMargin = 24;
+
+// ScrollTo keeps the unit's hex off the view's edges, which can leave much of
+// its reach outside. One jump then brings the whole reach in, on each axis
+// where the view holds it, without a pass that lets events run.
+void BringReachIntoView() {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  for (const TPathNode& node : HexNodes) {
+    if (!node.Open || !ValidHex(node.HexNum.x, node.HexNum.y)) continue;
+    const TPoint o = HexOrigin(node.HexNum.x, node.HexNum.y);
+    if (right < left) {
+      left = right = o.x;
+      top = bottom = o.y;
+    }
+    left = std::min(left, o.x);
+    right = std::max(right, o.x + HexCell);
+    top = std::min(top, o.y);
+    bottom = std::max(bottom, o.y + HexCell);
+  }
+  if (right < left) return;
+  const TPoint view = Plat().ViewSize();
+  const auto fit = [](int lo, int hi, int pos, int size) {
+    if (hi - lo > size - 2 * kReachViewMargin) return pos;
+    if (lo < pos + kReachViewMargin) return lo - kReachViewMargin;
+    if (hi > pos + size - kReachViewMargin) return hi - size + kReachViewMargin;
+    return pos;
+  };
+  Plat().SetScrollH(fit(left, right, Plat().ScrollH(), view.x));
+  Plat().SetScrollV(fit(top, bottom, Plat().ScrollV(), view.y));
+}
+
 // Selects the next unit of the player that can still move, stepping by step
 // (+1 or -1) with wrap-around from the selected one; MaxUnit steps, so the
 // selected unit itself is found again last. With none, both buttons go grey
@@ -154,6 +185,8 @@ void SelectNextMovable(int step) {
   ShowingMoves = true;
   DashInfo(x, y);
   ScrollTo(x, y);
+  // The scroll let events run: the unit and its reach may be gone by now.
+  if (Uselected == s && ShowingMoves) BringReachIntoView();
 }
 
 }  // namespace
@@ -209,17 +242,21 @@ void BtnSpellClick(int N) {
 
 // The Escape key: drops an armed spell as pressing its button again does (the
 // hero's reach comes back when it can still move), or else lets go of the
-// selected unit as a press on it does.
+// selected unit as a press on it does. Unlike the button it leaves the panes
+// as after a selection: the hero's, not an empty one or a refused cast's
+// sentence, and no tip of the spell just dropped.
 void KeyEscape() {
   if (!MayRun(Order::Escape)) return;
   if (Phase == CAST) {
     UnSelectSpell();
+    PlayerMessage("");
     if (Uselected >= 1 && Troops[Uselected].Active) {
       if (Troops[Uselected].MoveLeft > 0) {
         CalcMovesForUnit(Uselected, true);
         ShowingMoves = true;
       }
       MarkSelection();
+      DashInfo(Troops[Uselected].x, Troops[Uselected].y);
     }
     UpdateDisplay();
   } else if (Phase == MOVE && Uselected >= 1) {

@@ -43,6 +43,8 @@ std::optional<int> DiceScript::Next(int faces) {
 
 void SeedRandom(std::uint32_t seed) { gGen.seed(seed); }
 
+std::uint32_t DrawSeed() { return static_cast<std::uint32_t>(gGen()); }
+
 std::uint32_t SeedRandomFromClock() {
   auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
              std::chrono::system_clock::now().time_since_epoch().count();

@@ -17,6 +17,9 @@
 void SeedRandom(std::uint32_t seed);
 // Returns the seed it drew from the clock.
 std::uint32_t SeedRandomFromClock();
+// A seed for a new game drawn from the generator itself: a run started from
+// one seed stays one run, new games included.
+std::uint32_t DrawSeed();
 // Uniform in 0..n-1, and 0 when n is 0.
 int Random(int n);
 

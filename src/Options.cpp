@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "MapView.h"
 #include "Messages.h"
+#include "MiscFunctions.h"
 #include "Platform.h"
 #include "SaveGame.h"
 
@@ -35,7 +36,7 @@ void Button3Click() {
 void Button4Click() {
   if (!MayRun(Order::NewGame) || !Plat().AskYesNo("Confirm", kQuitQuestion, YesNoDefault::Yes))
     return;
-  NewGame();
+  NewGameFromSeed(DrawSeed());
   UpdateDisplay();
   OptionsMessage("New game created");
 }

@@ -159,9 +159,13 @@ bool AutoSave() {
 
 bool LoadGame(const std::string& Myfilename) {
   // Whatever follows, a cancelled or refused load included, leaves no spell
-  // armed for a selection that is gone.
+  // armed for a selection that is gone, and no pane that shows it.
   if (Phase == CAST) UnSelectSpell();
-  UnSelectUnit();
+  if (Uselected > 0) {
+    UnSelectUnit();
+    DashInfo(0, 0);
+    UpdateDisplay();
+  }
   Uselected = 0;
   std::string file;
   if (!Myfilename.empty()) {

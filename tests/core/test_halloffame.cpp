@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -354,9 +355,16 @@ TEST_F(LostGames, EachLostGameIsEnteredOnceWithItsNumbers) {
             "This game was entered at number 1; the hall of fame has changed since.");
   WriteAll(file, HallOfFameText(list));
 
-  // A new game has no row and no seed; its hero slain by its own rain on
-  // turn 4 enters a second game, at Normal, marked in its place.
+  // A new game has no row, and a seed of its own (the one it logs); its hero
+  // slain by its own rain on turn 4 enters a second game, at Normal, marked in
+  // its place.
+  plat.logs.clear();
   GameOverNewGame();
+  const auto seedLine = std::find_if(plat.logs.begin(), plat.logs.end(), [](const std::string& l) {
+    return l.starts_with("Random seed: ");
+  });
+  ASSERT_NE(seedLine, plat.logs.end());
+  const auto newSeed = static_cast<std::uint32_t>(std::stoul(seedLine->substr(13)));
   EXPECT_FALSE(plat.visible["HallOfFame"]);
   OpenHallOfFame();
   EXPECT_EQ(HallOfFameView().Marked, -1);
@@ -377,7 +385,7 @@ TEST_F(LostGames, EachLostGameIsEnteredOnceWithItsNumbers) {
   EXPECT_EQ(list[0].TurnsSurvived, 3);
   EXPECT_EQ(list[0].Points, MyGameStats.VP);
   EXPECT_EQ(list[0].Level, Difficulty::Normal);
-  EXPECT_FALSE(list[0].Seed);
+  EXPECT_EQ(list[0].Seed, newSeed);
   EXPECT_EQ(HallOfFameView().Marked, 0);
   EXPECT_EQ(HallOfFameView().Notice, "");
   EXPECT_EQ(plat.shownWindows.back(), "Form2");  // nothing to tell: the window waits to be asked

@@ -2,12 +2,15 @@
 // what carries over from the game before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Combat.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Messages.h"
 #include "MiscFunctions.h"
 #include "Movement.h"
+#include "Options.h"
 #include "SaveGame.h"
 #include "StartForces.h"
 #include "TestPlatform.h"
@@ -214,6 +217,41 @@ TEST_F(NewGameTest, NewOrLoadedGameLeavesNothingOfTheOldOneInTheWindow) {
     for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit", "BtnOptions"})
       EXPECT_TRUE(plat.enabled[b]) << b;
     EXPECT_EQ(Uselected, 0);
+  }
+}
+
+// A new game from either dialog names its own seed in the log, and that seed
+// starts the very same game again (what --seed does at start-up); a run
+// started from one seed stays one run.
+TEST_F(NewGameTest, ANewGameFromTheDialogsNamesItsSeed) {
+  const struct {
+    const char* name;
+    void (*order)();
+  } cases[] = {
+      {"options", [] { Options::Button4Click(); }},
+      {"game over",
+       [] {
+         MyGameStats.GameOver = true;
+         GameOverNewGame();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string games[2];
+    for (std::string& game : games) {
+      NewGameFromSeed(7);
+      plat.logs.clear();
+      plat.yesNoAnswers = {true};
+      c.order();
+      game = SaveGameText();
+    }
+    EXPECT_EQ(games[0], games[1]);
+    const auto line = std::find_if(plat.logs.begin(), plat.logs.end(), [](const std::string& l) {
+      return l.starts_with("Random seed: ");
+    });
+    ASSERT_NE(line, plat.logs.end());
+    NewGameFromSeed(static_cast<std::uint32_t>(std::stoul(line->substr(13))));
+    EXPECT_EQ(SaveGameText(), games[0]);
   }
 }
 

@@ -430,6 +430,46 @@ TEST_F(Orders, NextAndPreviousUnit) {
   EXPECT_EQ(Uselected, a);
 }
 
+// The next unit's whole reach comes into view on each axis where the view
+// holds it, not only the unit's hex.
+TEST_F(Orders, NextUnitBringsItsReachIntoView) {
+  const struct {
+    const char* name;
+    int x, y, type;
+    bool wholeWidth, wholeHeight;  // the view holds the reach's
+  } cases[] = {
+      {"swordmen below the view", 12, 16, utSwordmen, true, true},
+      {"cavalry right of the view", 30, 6, utCavalry, true, false},
+  };
+  const TPoint map = MapSurfaceSize();
+  plat.maxScrollH = map.x - plat.viewSize.x;
+  plat.maxScrollV = map.y - plat.viewSize.y;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearMapOf(38, 18);
+    Add(c.x, c.y, c.type);
+    plat.scrollH = plat.scrollV = 0;
+    BtnNextUnitClick();
+    ASSERT_TRUE(ShowingMoves);
+    int reach = 0;
+    for (const TPathNode& n : HexNodes) {
+      if (!n.Open) continue;
+      ++reach;
+      const TPoint o = HexOrigin(n.HexNum.x, n.HexNum.y);
+      const std::string hex = std::to_string(n.HexNum.x) + ":" + std::to_string(n.HexNum.y);
+      if (c.wholeWidth) {
+        EXPECT_GE(o.x, plat.scrollH) << hex;
+        EXPECT_LE(o.x + HexCell, plat.scrollH + plat.viewSize.x) << hex;
+      }
+      if (c.wholeHeight) {
+        EXPECT_GE(o.y, plat.scrollV) << hex;
+        EXPECT_LE(o.y + HexCell, plat.scrollV + plat.viewSize.y) << hex;
+      }
+    }
+    EXPECT_GT(reach, 6);
+  }
+}
+
 // The attack's scroll lets window events run and nothing guards the orders
 // then. Whatever press comes in, the state must stay whole.
 class DuringTheAttackScroll : public Orders {

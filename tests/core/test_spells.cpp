@@ -712,7 +712,8 @@ TEST_F(ArmedSpell, NextOrPreviousUnitDropsIt) {
 }
 
 // A load that is cancelled or refused leaves nothing selected, and so no spell
-// armed: a press on an undead afterwards strikes nothing.
+// armed and no pane of the hero: a press on an undead afterwards strikes
+// nothing.
 TEST_F(ArmedSpell, ALoadThatFailsDropsIt) {
   const struct {
     const char* name;
@@ -722,21 +723,26 @@ TEST_F(ArmedSpell, ALoadThatFailsDropsIt) {
       {"not found", "/nonexistent/oryn/none.Oryn"},
       {"not a saved game", "/proc/self/status"},
   };
-  for (const auto& c : cases) {
-    ClearMapOf(38, 18);
-    hero = Add(10, 10, utHero);
-    SelectUnit(hero, 10, 10);
-    MyHero.Mana = 4;
-    const int s = Add(10, 8, utSkeletons);
-    BtnSpellClick(spShadowBolt);
-    plat.openFileAnswer = c.file;
-    EXPECT_FALSE(LoadGame("")) << c.name;
-    EXPECT_EQ(Uselected, 0) << c.name;
-    ExpectDisarmed(c.name);
-    Press(MouseButton::Left, 10, 8);
-    EXPECT_EQ(Troops[s].Hp, 10) << c.name;
-    EXPECT_EQ(MyHero.Mana, 4) << c.name;
-  }
+  for (const auto& c : cases)
+    for (const bool armed : {true, false}) {
+      SCOPED_TRACE(armed ? "armed" : "hero selected");
+      ClearMapOf(38, 18);
+      hero = Add(10, 10, utHero);
+      SelectUnit(hero, 10, 10);
+      MyHero.Mana = 4;
+      const int s = Add(10, 8, utSkeletons);
+      DashInfo(10, 10);
+      if (armed) BtnSpellClick(spShadowBolt);
+      plat.openFileAnswer = c.file;
+      EXPECT_FALSE(LoadGame("")) << c.name;
+      EXPECT_EQ(Uselected, 0) << c.name;
+      ExpectDisarmed(c.name);
+      EXPECT_EQ(Info(), "") << c.name;
+      EXPECT_FALSE(Shown("PanSpell")) << c.name;
+      Press(MouseButton::Left, 10, 8);
+      EXPECT_EQ(Troops[s].Hp, 10) << c.name;
+      EXPECT_EQ(MyHero.Mana, 4) << c.name;
+    }
 }
 
 // End Turn drops the spell, its cursor too.
@@ -772,21 +778,30 @@ TEST_F(ArmedSpell, ARefusedCastStaysVisiblyArmed) {
 }
 
 // Each way of dropping it after a refusal leaves nothing that looks armed.
+// The button empties the unit pane and keeps the tip; Escape leaves the
+// panes of a selected hero, with no tip of the dropped spell.
 TEST_F(ArmedSpell, DroppedAfterARefusal) {
   const struct {
     const char* name;
     std::function<void()> drop;
+    bool heroShown;
   } cases[] = {
-      {"the same button", [] { BtnSpellClick(spShadowBolt); }},
-      {"escape", [] { KeyEscape(); }},
+      {"the same button", [] { BtnSpellClick(spShadowBolt); }, false},
+      {"escape", [] { KeyEscape(); }, true},
   };
   for (const auto& c : cases) {
+    DashInfo(10, 10);
+    const std::string heroInfo = Info();
     BtnSpellClick(spShadowBolt);
+    const std::string tip = Memo();
     CastSpell(10, 10);  // "Don't Shoot yourself!"
     ASSERT_TRUE(Shown(RedFrame(spShadowBolt))) << c.name;
     c.drop();
     ExpectDisarmed(c.name);
     EXPECT_TRUE(ShowingMoves) << c.name;
+    EXPECT_EQ(Uselected, hero) << c.name;
+    EXPECT_EQ(Info(), c.heroShown ? heroInfo : "") << c.name;
+    EXPECT_EQ(Memo(), c.heroShown ? "" : tip) << c.name;
   }
 }
 
