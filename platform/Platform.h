@@ -65,11 +65,19 @@ class Platform {
   virtual void ShowWindow(std::string_view window) = 0;
 
   // ---- Scrolling view --------------------------------------------------------
+  // Positions and sizes in map-surface pixels: the window may show the map
+  // smaller (zoomed out), the game never sees it.
   virtual int ScrollH() = 0;
   virtual int ScrollV() = 0;
   virtual void SetScrollH(int pos) = 0;  // clamped to the valid range
   virtual void SetScrollV(int pos) = 0;
   virtual TPoint ViewSize() = 0;  // the scroll box's outer size
+  // The part of the map the view shows, scroll bars and margin left out.
+  virtual TRect ShownMap() {
+    const int h = ScrollH(), v = ScrollV();
+    const TPoint size = ViewSize();
+    return {h, v, h + size.x, v + size.y};
+  }
   virtual void ScrollLine(bool up) = 0;
   virtual TPoint PointerInView() = 0;      // pointer position in view coordinates
   virtual bool PointerOnScrollBars() = 0;  // over the view's scroll bars or their corner

@@ -36,6 +36,9 @@ constexpr bool kRuns[kOrders][kActivities] = {
     // A cast and End Turn's cycle can end the game; its entry is written
     // when they return.
     /* HallOfFame      */ {true, true, true, false, false, true},
+    // Only shows: an order that scrolls reads the view's size and place
+    // afresh at each step, in map pixels, so it follows the new zoom.
+    /* Zoom            */ {true, true, true, true, true, true},
 };
 
 }  // namespace
@@ -64,13 +67,28 @@ const char* ActivityName(Activity a) {
 }
 
 const char* OrderName(Order o) {
-  static const char* const kNames[] = {"map press",        "map look",       "double click",
-                                       "end turn",         "unit button",    "spell button",
-                                       "spell tip",        "escape",         "production",
-                                       "options",          "save",           "load",
-                                       "new game",         "settings",       "game-over dialog",
-                                       "skip undead turn", "undo",           "help",
-                                       "message log",      "overview press", "hall of fame"};
+  static const char* const kNames[] = {"map press",
+                                       "map look",
+                                       "double click",
+                                       "end turn",
+                                       "unit button",
+                                       "spell button",
+                                       "spell tip",
+                                       "escape",
+                                       "production",
+                                       "options",
+                                       "save",
+                                       "load",
+                                       "new game",
+                                       "settings",
+                                       "game-over dialog",
+                                       "skip undead turn",
+                                       "undo",
+                                       "help",
+                                       "message log",
+                                       "overview press",
+                                       "hall of fame",
+                                       "zoom"};
   const int i = static_cast<int>(o);
   return i >= 0 && i < kOrders ? kNames[i] : "?";
 }

@@ -38,6 +38,7 @@ enum class Order {
   MessageLog,       // the message log, its button or L: it only shows
   OverviewPress,    // a press or drag on the overview moves the view
   HallOfFame,       // the hall of fame's buttons: it only shows
+  Zoom,             // Ctrl+wheel, Ctrl+minus or plus: the map shown smaller or larger
   Count
 };
 

@@ -85,7 +85,8 @@ THelpSection Controls(const std::vector<THelpKey>& keys) {
           "th turn gold buys units: choose one in the panel, then a left press on a vacant "
           "village or the City (marked green).",
       "The wheel, or the pointer resting at an edge of the map, scrolls the map; a press or drag "
-      "on the overview beside the map moves the view there.",
+      "on the overview beside the map moves the view there. With Ctrl held the wheel shows the "
+      "map smaller or larger (100, 75 and 50 percent), around the pointer.",
   };
   s.Table.Header = {"Key", "What it does"};
   for (const THelpKey& k : keys) s.Table.Rows.push_back({k.Key, k.Does});

@@ -113,16 +113,15 @@ TRect OverviewOfMapRect(const TOverview& o, const TRect& map) {
           (map.bottom * o.HexPx + YSCALE - 1) / YSCALE};
 }
 
-TRect OverviewViewRect(const TOverview& o) {
-  const int h = Plat().ScrollH(), v = Plat().ScrollV();
-  const TPoint size = Plat().ViewSize();
-  return OverviewOfMapRect(o, {h, v, h + size.x, v + size.y});
-}
+TRect OverviewViewRect(const TOverview& o) { return OverviewOfMapRect(o, Plat().ShownMap()); }
 
-// Not while an order scrolls the view itself, or the undead act.
+// Not while an order scrolls the view itself, or the undead act. The scroll
+// position and the shown part's corner may lie a margin apart.
 void OverviewPress(const TOverview& o, int ox, int oy) {
   if (o.HexPx < 1 || !MayRun(Order::OverviewPress)) return;
-  const TPoint size = Plat().ViewSize();
-  Plat().SetScrollH(ox * XSCALE / o.HexPx - size.x / 2);
-  Plat().SetScrollV(oy * YSCALE / o.HexPx - size.y / 2);
+  const TRect shown = Plat().ShownMap();
+  Plat().SetScrollH(ox * XSCALE / o.HexPx - (shown.right - shown.left) / 2 +
+                    (Plat().ScrollH() - shown.left));
+  Plat().SetScrollV(oy * YSCALE / o.HexPx - (shown.bottom - shown.top) / 2 +
+                    (Plat().ScrollV() - shown.top));
 }

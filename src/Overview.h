@@ -37,7 +37,7 @@ std::uint32_t OfBuilding(int type);
 TRect OverviewHexRect(const TOverview& o, int x, int y);
 // A rectangle of the map picture (the view's) in the picture's pixels.
 TRect OverviewOfMapRect(const TOverview& o, const TRect& map);
-// The view's rectangle in the picture's pixels, from the scroll positions.
+// The view's rectangle in the picture's pixels: what the view shows.
 TRect OverviewViewRect(const TOverview& o);
 // A press or drag at (ox, oy) of the picture: the view is centred there
 // (the platform keeps it within the map).

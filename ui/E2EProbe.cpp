@@ -48,7 +48,9 @@ void TurnButtons(TForm1& form) {
 // The part of the map in view, shrunk by a margin, in map pixels.
 QRect VisibleMap(const TForm1& form, int margin) {
   const QWidget* vp = form.ScrollBox1->viewport();
-  return QRect(form.MapImage->mapFrom(vp, QPoint(0, 0)), vp->size())
+  const MapWidget* map = form.MapImage;
+  return QRect(map->ToMap(map->mapFrom(vp, QPoint(0, 0))),
+               map->ToMap(map->mapFrom(vp, QPoint(vp->width(), vp->height()))) - QPoint(1, 1))
       .adjusted(margin, margin, -margin, -margin);
 }
 
@@ -63,7 +65,7 @@ void FirstUnit(TForm1& form) {
     const TPoint o = HexOrigin(t.x, t.y);
     const QPoint centre(o.x + 36, o.y + 36);
     if (!visible.contains(centre)) continue;
-    const QPoint w = form.MapImage->mapTo(&form, centre);
+    const QPoint w = form.MapImage->mapTo(&form, form.MapImage->ToWidget(centre));
     Line(QString("unit %1 hex %2 %3 at %4 %5")
              .arg(u)
              .arg(t.x.Value())
@@ -94,7 +96,7 @@ void SpellScene(TForm1& form) {
     const TPoint o = HexOrigin(x, y);
     return QPoint(o.x + 36, o.y + 30);
   };
-  const QPoint h = form.MapImage->mapTo(&form, centre(hx, hy));
+  const QPoint h = form.MapImage->mapTo(&form, form.MapImage->ToWidget(centre(hx, hy)));
   Line(QString("hero %1 %2 at %3 %4").arg(hx).arg(hy).arg(h.x()).arg(h.y()));
   [&] {
     for (int x = 1; x <= XMAX; ++x)
@@ -103,7 +105,7 @@ void SpellScene(TForm1& form) {
         if (r < 3 || r > SpellRange(spRainOfFire) || UMAP[x][y] != 0 || BuildingInHex(x, y) != 0 ||
             !CheckLOS(hx, hy, x, y) || !visible.contains(centre(x, y)))
           continue;
-        const QPoint t = form.MapImage->mapTo(&form, centre(x, y));
+        const QPoint t = form.MapImage->mapTo(&form, form.MapImage->ToWidget(centre(x, y)));
         Line(QString("target %1 %2 at %3 %4").arg(x).arg(y).arg(t.x()).arg(t.y()));
         return;
       }

@@ -118,12 +118,26 @@ constexpr int kPaneWidth = 281;
 constexpr int kSoundPlayerDelayMs = 300;
 
 // The keys of the main window's buttons and of the options dialog's file
-// buttons; each presses its button, so it runs the same handler.
-enum class KeyTarget { EndTurn, NextUnit, PrevUnit, Undo, Help, Log, Save, Load, New };
+// buttons; each presses its button, so it runs the same handler. The zoom
+// keys have no button.
+enum class KeyTarget {
+  EndTurn,
+  NextUnit,
+  PrevUnit,
+  Undo,
+  Help,
+  Log,
+  ZoomOut,
+  ZoomIn,
+  Save,
+  Load,
+  New
+};
 struct KeyBinding {
   int key;
   Qt::KeyboardModifiers mods;
   KeyTarget target;
+  bool inHelp = true;  // a twin of a listed key the keyboard sends instead is not
 };
 const KeyBinding kKeys[] = {
     {Qt::Key_Return, Qt::NoModifier, KeyTarget::EndTurn},
@@ -131,18 +145,24 @@ const KeyBinding kKeys[] = {
     {Qt::Key_E, Qt::NoModifier, KeyTarget::EndTurn},
     {Qt::Key_Tab, Qt::NoModifier, KeyTarget::NextUnit},
     {Qt::Key_N, Qt::NoModifier, KeyTarget::NextUnit},
-    {Qt::Key_Backtab, Qt::ShiftModifier, KeyTarget::PrevUnit},
+    {Qt::Key_Backtab, Qt::ShiftModifier, KeyTarget::PrevUnit, false},
     {Qt::Key_Tab, Qt::ShiftModifier, KeyTarget::PrevUnit},
     {Qt::Key_P, Qt::NoModifier, KeyTarget::PrevUnit},
     {Qt::Key_Z, Qt::ControlModifier, KeyTarget::Undo},
     {Qt::Key_F1, Qt::NoModifier, KeyTarget::Help},
     {Qt::Key_L, Qt::NoModifier, KeyTarget::Log},
+    {Qt::Key_Minus, Qt::ControlModifier, KeyTarget::ZoomOut},
+    {Qt::Key_Plus, Qt::ControlModifier, KeyTarget::ZoomIn},
+    {Qt::Key_Equal, Qt::ControlModifier, KeyTarget::ZoomIn},
+    // Plus is Shift and = on many keyboards.
+    {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, KeyTarget::ZoomIn, false},
     {Qt::Key_S, Qt::ControlModifier, KeyTarget::Save},
     {Qt::Key_O, Qt::ControlModifier, KeyTarget::Load},
     {Qt::Key_N, Qt::ControlModifier, KeyTarget::New},
 };
 
 bool IsFileKey(KeyTarget t) { return t >= KeyTarget::Save; }
+bool IsZoomKey(KeyTarget t) { return t == KeyTarget::ZoomOut || t == KeyTarget::ZoomIn; }
 
 // What each key does, for the help, in the order of KeyTarget.
 const char* const kKeyDoes[] = {
@@ -152,6 +172,8 @@ const char* const kKeyDoes[] = {
     "take back the last move",
     "this help",
     "the message log: every message of the game with its turn",
+    "show more of the map, smaller: 75 and 50 percent (also Ctrl with the wheel)",
+    "show the map larger again, up to its full size",
     "save the game",
     "load a game",
     "start a new game",
@@ -164,7 +186,7 @@ std::vector<THelpKey> HelpKeys() {
   for (int t = 0; t < static_cast<int>(std::size(kKeyDoes)); ++t) {
     QStringList names;
     for (const KeyBinding& k : kKeys)
-      if (static_cast<int>(k.target) == t && k.key != Qt::Key_Backtab)
+      if (static_cast<int>(k.target) == t && k.inHelp)
         names << QKeySequence(k.key | k.mods).toString(QKeySequence::NativeText);
     keys.push_back({names.join(", ").toStdString(), kKeyDoes[t]});
   }
@@ -188,6 +210,9 @@ Order KeyOrder(KeyTarget t) {
       return Order::Help;
     case KeyTarget::Log:
       return Order::MessageLog;
+    case KeyTarget::ZoomOut:
+    case KeyTarget::ZoomIn:
+      return Order::Zoom;
     case KeyTarget::Save:
       return Order::Save;
     case KeyTarget::Load:
@@ -319,7 +344,9 @@ void TForm1::MakeMapView() {
   plat_->SetView(ScrollBox1, MapImage);
   plat_->onSurfaceResized = [this] {
     mapHolder_->resize(MapImage->width() + 3, MapImage->height() + 3);
+    MyNewResize();  // a map shown smaller may need a smaller view
   };
+  plat_->onZoomed = [this] { ShowZoom(); };
   MapImage->onPress = [this](MouseButton b, int x, int y) {
     Guarded([&] { MapImageMouseDown(b, x, y); });
     // The press may have changed what the hex shows, or (pumping events while
@@ -333,6 +360,12 @@ void TForm1::MakeMapView() {
   HoverInfo->setObjectName("HoverInfo");
   HoverInfo->setTextFormat(Qt::PlainText);
   HoverInfo->setFont(UiFont(13));
+  ZoomInfo = new QLabel(this);
+  ZoomInfo->setObjectName("ZoomInfo");
+  ZoomInfo->setFont(UiFont(11));
+  ZoomInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ZoomInfo->setToolTip("Ctrl+plus or Ctrl with the wheel shows the map larger");
+  ZoomInfo->hide();
 }
 
 void TForm1::MakePanes() {
@@ -622,7 +655,7 @@ void TForm1::RefreshHover() {
     HoverInfo->clear();
     return;
   }
-  const QPoint p = MapImage->mapFromGlobal(global);
+  const QPoint p = MapImage->ToMap(MapImage->mapFromGlobal(global));
   UpdateHover(p.x(), p.y());
 }
 
@@ -704,8 +737,13 @@ void TForm1::MyNewResize() {
   const int room = client.height() - ScrollBox1->y() - 3 - lineHeight - 4;
   ScrollBox1->resize(std::min(MapImage->width() + 30, client.width() - 350),
                      std::min({MapImage->height() + 30, client.height() - 80, room}));
+  // The zoom, when not full size, at the line's right end.
+  const int zoomWidth = ZoomInfo->isVisibleTo(this)
+                            ? ZoomInfo->fontMetrics().horizontalAdvance(ZoomInfo->text()) + 12
+                            : 0;
   HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
-                         ScrollBox1->width() - 8, lineHeight);
+                         ScrollBox1->width() - 8 - zoomWidth, lineHeight);
+  ZoomInfo->setGeometry(HoverInfo->geometry().right() + 1, HoverInfo->y(), zoomWidth, lineHeight);
   update();
 }
 
@@ -714,6 +752,34 @@ bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {
   if (!ScrollBox1->viewport()->geometry().contains(p)) return false;
   for (int i = 0; i < QApplication::wheelScrollLines(); ++i) plat_->ScrollLine(delta > 0);
   return true;
+}
+
+// A wheel's notch is 120; finer wheels and touch pads send parts of one,
+// which add up to a step.
+bool TForm1::ZoomWheel(const QPoint& globalPos, int delta) {
+  const QWidget* vp = ScrollBox1->viewport();
+  const QPoint anchor = vp->mapFromGlobal(globalPos);
+  if (!vp->rect().contains(anchor)) return false;
+  constexpr int kNotch = 120;
+  zoomWheel_ += delta;
+  for (; zoomWheel_ >= kNotch; zoomWheel_ -= kNotch) ZoomMap(-1, anchor);
+  for (; zoomWheel_ <= -kNotch; zoomWheel_ += kNotch) ZoomMap(1, anchor);
+  return true;
+}
+
+// Only shows: the game goes on in map pixels.
+void TForm1::ZoomMap(int outward, std::optional<QPoint> pointer) {
+  if (MayRun(Order::Zoom)) plat_->StepZoom(outward, pointer);
+}
+
+// The overview's frame and the hover line follow what is now shown.
+void TForm1::ShowZoom() {
+  const int zoom = plat_->ZoomNow();
+  ZoomInfo->setText(QString("Map at %1%").arg(zoom));
+  ZoomInfo->setVisible(zoom != 100);
+  MyNewResize();
+  Overview->update();
+  RefreshHover();
 }
 
 QPushButton* TForm1::KeyButton(int target) {
@@ -730,6 +796,9 @@ QPushButton* TForm1::KeyButton(int target) {
       return BtnPrevUnit;
     case KeyTarget::Undo:
       return BtnUndo;
+    case KeyTarget::ZoomOut:
+    case KeyTarget::ZoomIn:
+      return nullptr;
     case KeyTarget::Save:
       return Form3->Button2;
     case KeyTarget::Load:
@@ -753,6 +822,10 @@ bool TForm1::KeyPressed(int key, Qt::KeyboardModifiers mods, bool fileKeysOnly) 
     // A key does nothing when its order may not run now, or its button on
     // the main window is grey (the unit buttons after a fruitless search).
     if (!MayRun(KeyOrder(k.target))) return true;
+    if (IsZoomKey(k.target)) {
+      ZoomMap(k.target == KeyTarget::ZoomOut ? 1 : -1);
+      return true;
+    }
     QPushButton* b = KeyButton(static_cast<int>(k.target));
     const bool file = IsFileKey(k.target);
     if (!file && !b->isEnabled()) return true;
@@ -809,7 +882,8 @@ bool TForm1::GameKey(QObject* watched, QEvent* event) {
   return KeyPressed(ke->key(), ke->modifiers(), dialog);
 }
 
-// The wheel scrolls the map wherever the pointer is over the view.
+// The wheel scrolls the map wherever the pointer is over the view; with Ctrl
+// it shows the map smaller or larger.
 bool TForm1::Wheel(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this)
@@ -817,6 +891,8 @@ bool TForm1::Wheel(QObject* watched, QEvent* event) {
   const auto* we = static_cast<QWheelEvent*>(event);
   const int delta = we->angleDelta().y();
   if (delta == 0 && we->angleDelta().x() != 0) return false;  // a sideways wheel
+  if (we->modifiers() & Qt::ControlModifier)
+    return ZoomWheel(we->globalPosition().toPoint(), delta);
   return FormMouseWheel(we->globalPosition().toPoint(), delta);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "CommandLine.h"
 #include "QtPlatform.h"
@@ -57,6 +58,12 @@ class TForm1 : public QWidget {
   void MyNewResize();
   // Returns whether the wheel was handled (the pointer is over the view).
   bool FormMouseWheel(const QPoint& globalPos, int delta);
+  // The wheel with Ctrl held; the same answer.
+  bool ZoomWheel(const QPoint& globalPos, int delta);
+  // The map shown one step smaller (1) or larger (-1), the map under the
+  // pointer (a point of the view's viewport) staying there, or else the
+  // view's middle; nothing when there is no such step or the gate refuses.
+  void ZoomMap(int outward, std::optional<QPoint> pointer = std::nullopt);
   // A key press of the main window; true when it is one of the game's keys
   // (even when it does nothing now: its button is disabled or covered, or
   // the undead are moving). From a dialog only the file keys count.
@@ -86,6 +93,7 @@ class TForm1 : public QWidget {
   QPushButton* BtnPrevUnit;
   QPushButton* BtnEndTurn;
   QLabel* HoverInfo;  // the hover line under the map
+  QLabel* ZoomInfo;   // beside it, the zoom when the map is shown smaller
   QPushButton* BtnNextUnit;
   QPushButton* BtnUndo;  // takes back the last move of this turn
   QFrame* PanProd;
@@ -134,6 +142,7 @@ class TForm1 : public QWidget {
   void StartSoundsAfterFirstFrame(QObject* watched, QEvent* event);
 
   void FitTurnDisplay();
+  void ShowZoom();
   void PlaceUndeadProgress();
   QPushButton* KeyButton(int target);
   void RefreshHoverAfter(const QList<QAbstractButton*>& orders);
@@ -148,4 +157,5 @@ class TForm1 : public QWidget {
   QVector<Anchor> anchors_;
   bool soundsQueued_ = false;
   int smallAsks_ = 0;  // sizes below the smallest asked back in a row
+  int zoomWheel_ = 0;  // the Ctrl+wheel's turn not yet made a step
 };

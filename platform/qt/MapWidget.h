@@ -1,5 +1,6 @@
 // The widget that shows the map surface inside the scrolling view and hands
-// presses on it to the window in map pixels.
+// presses on it to the window in map pixels. It shows the surface at a zoom:
+// the game draws and hit-tests in map pixels whatever the zoom.
 #pragma once
 
 #include <QImage>
@@ -12,7 +13,17 @@ class MapWidget : public QWidget {
  public:
   explicit MapWidget(QWidget* parent = nullptr);
 
-  void SetSurface(const QImage* surface) { surface_ = surface; }
+  // Sizes the widget to the surface at the zoom.
+  void SetSurface(const QImage* surface);
+  // Percent of the surface's size the map is shown at (100, 75 or 50).
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+
+  // A point of the widget in map pixels, and back; a rectangle of the map
+  // in the widget's pixels, covering every pixel it touches.
+  QPoint ToMap(const QPointF& widget) const;
+  QPoint ToWidget(const QPoint& map) const;
+  QRect ToWidget(const QRect& map) const;
 
   // A press with its position in map pixels.
   std::function<void(MouseButton, int, int)> onPress;
@@ -28,5 +39,9 @@ class MapWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  QSize ShownSize() const;
+  void FitSurface();
+
   const QImage* surface_ = nullptr;
+  int zoom_ = 100;
 };

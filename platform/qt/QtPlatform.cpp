@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -140,10 +142,7 @@ void QtPlatform::SizeSurface(int width, int height) {
     painter_.setFont(font_);
   }
   dirty_ = surface_.rect();
-  if (map_) {
-    map_->SetSurface(&surface_);
-    map_->setFixedSize(std::max(width, 0), std::max(height, 0));
-  }
+  if (map_) map_->SetSurface(&surface_);
   if (onSurfaceResized) onSurfaceResized();
 }
 
@@ -251,7 +250,7 @@ void QtPlatform::UpdateDisplay() {
   if (!map_ || !view_ || !map_->isVisible()) return;
   const QWidget* vp = view_->viewport();
   const QRect visible = QRect(map_->mapFrom(vp, QPoint(0, 0)), vp->size()) & map_->rect();
-  r &= visible;
+  r = map_->ToWidget(r) & visible;
   if (!r.isEmpty()) map_->repaint(r);
 }
 
@@ -342,15 +341,67 @@ void QtPlatform::ShowWindow(std::string_view window) {
 
 // ---- Scrolling view --------------------------------------------------------------
 
-int QtPlatform::ScrollH() { return view_ ? view_->horizontalScrollBar()->value() : 0; }
-int QtPlatform::ScrollV() { return view_ ? view_->verticalScrollBar()->value() : 0; }
+// The scroll bars count the view's pixels, the game the map's: at 100
+// percent they are the same.
+namespace {
+
+int ToMapPixels(int view, int zoom) { return int(std::lround(view * 100.0 / zoom)); }
+int ToViewPixels(int map, int zoom) { return int(std::lround(map * zoom / 100.0)); }
+
+}  // namespace
+
+int QtPlatform::ZoomNow() const { return map_ ? map_->Zoom() : 100; }
+
+int QtPlatform::ScrollH() {
+  return view_ ? ToMapPixels(view_->horizontalScrollBar()->value(), ZoomNow()) : 0;
+}
+int QtPlatform::ScrollV() {
+  return view_ ? ToMapPixels(view_->verticalScrollBar()->value(), ZoomNow()) : 0;
+}
 void QtPlatform::SetScrollH(int pos) {
-  if (view_) view_->horizontalScrollBar()->setValue(pos);  // QScrollBar clamps
+  if (view_) view_->horizontalScrollBar()->setValue(ToViewPixels(pos, ZoomNow()));  // it clamps
 }
 void QtPlatform::SetScrollV(int pos) {
-  if (view_) view_->verticalScrollBar()->setValue(pos);
+  if (view_) view_->verticalScrollBar()->setValue(ToViewPixels(pos, ZoomNow()));
 }
-TPoint QtPlatform::ViewSize() { return view_ ? TPoint{view_->width(), view_->height()} : TPoint{}; }
+TPoint QtPlatform::ViewSize() {
+  if (!view_) return {};
+  return {ToMapPixels(view_->width(), ZoomNow()), ToMapPixels(view_->height(), ZoomNow())};
+}
+
+TRect QtPlatform::ShownMap() {
+  if (!view_ || !map_) return Platform::ShownMap();
+  const QWidget* vp = view_->viewport();
+  const QPoint tl = map_->ToMap(map_->mapFrom(vp, QPoint(0, 0)));
+  const QPoint br = map_->ToMap(map_->mapFrom(vp, QPoint(vp->width(), vp->height())));
+  return {tl.x(), tl.y(), br.x(), br.y()};
+}
+
+bool QtPlatform::StepZoom(int outward, std::optional<QPoint> pointer) {
+  const auto at = std::find(kZooms.begin(), kZooms.end(), ZoomNow());
+  const int now = at == kZooms.end() ? 0 : int(at - kZooms.begin());
+  const int next = std::clamp(now + outward, 0, int(kZooms.size()) - 1);
+  if (next == now) return false;
+  SetZoom(kZooms[next], pointer);
+  return true;
+}
+
+// The view may change size with the map (a map shown smaller than the room
+// for it takes a smaller view): without a pointer its middle is kept in the
+// middle of the view as it is afterwards.
+void QtPlatform::SetZoom(int percent, std::optional<QPoint> pointer) {
+  if (!map_ || !view_ || percent == map_->Zoom()) return;
+  const QWidget* vp = view_->viewport();
+  const QPoint from = pointer.value_or(vp->rect().center());
+  const QPointF under = QPointF(map_->mapFrom(vp, from)) * 100.0 / map_->Zoom();
+  map_->SetZoom(percent);
+  if (onSurfaceResized) onSurfaceResized();
+  const QPoint to = pointer.value_or(vp->rect().center());
+  const QPointF at = under * percent / 100.0 + QPointF(map_->pos());
+  view_->horizontalScrollBar()->setValue(qRound(at.x() - to.x()));
+  view_->verticalScrollBar()->setValue(qRound(at.y() - to.y()));
+  if (onZoomed) onZoomed();
+}
 
 void QtPlatform::ScrollLine(bool up) {
   if (view_)
@@ -361,7 +412,7 @@ void QtPlatform::ScrollLine(bool up) {
 TPoint QtPlatform::PointerInView() {
   if (!view_) return {-1, -1};
   const QPoint p = view_->mapFromGlobal(QCursor::pos());
-  return {p.x(), p.y()};
+  return {ToMapPixels(p.x(), ZoomNow()), ToMapPixels(p.y(), ZoomNow())};
 }
 
 // The view's frame holds the map's viewport and, beside it, the scroll bars
@@ -376,7 +427,7 @@ bool QtPlatform::PointerOnScrollBars() {
 
 TPoint QtPlatform::PointerOnMap() {
   if (!map_) return {-1, -1};
-  const QPoint p = map_->mapFromGlobal(QCursor::pos());
+  const QPoint p = map_->ToMap(map_->mapFromGlobal(QCursor::pos()));
   return {p.x(), p.y()};
 }
 

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "Platform.h"
 #include "SoundPlayer.h"
@@ -46,6 +47,8 @@ class QtPlatform : public Platform {
   QWidget* ModalParent() const;
   // Called after the surface changed size, so the window can fit the view.
   std::function<void()> onSurfaceResized;
+  // Called after the map is shown at another zoom.
+  std::function<void()> onZoomed;
   // Called at every present that shows a change (the overview follows it).
   std::function<void()> onPresented;
   // Called when an order starts letting window events run (the outermost pump).
@@ -115,12 +118,25 @@ class QtPlatform : public Platform {
   void SetButtonIcon(std::string_view control, int icon) override;
   void ShowWindow(std::string_view window) override;
 
+  // ---- Zoom ----
+  // The map shows at one of these percents of its size; the game draws,
+  // scrolls and hit-tests in map pixels at every one.
+  static constexpr std::array<int, 3> kZooms = {100, 75, 50};
+  int ZoomNow() const;
+  // One step further out (1) or in (-1) along kZooms; false at either end.
+  bool StepZoom(int outward, std::optional<QPoint> pointer = std::nullopt);
+  // Shows the map at `percent`, keeping the map under the pointer (a point
+  // of the view's viewport) where it is, or else the view's middle.
+  void SetZoom(int percent, std::optional<QPoint> pointer = std::nullopt);
+
   // ---- Scrolling view ----
+  // In map pixels, whatever the zoom.
   int ScrollH() override;
   int ScrollV() override;
   void SetScrollH(int pos) override;
   void SetScrollV(int pos) override;
   TPoint ViewSize() override;
+  TRect ShownMap() override;
   void ScrollLine(bool up) override;
   TPoint PointerInView() override;
   bool PointerOnScrollBars() override;
