@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -31,6 +32,7 @@ const char* const kWatchKey = "options/watchUndead";
 const char* const kDifficultyKey = "options/newGameDifficulty";
 const char* const kPlaceKey = "window/geometry";
 const char* const kMaximizedKey = "window/maximized";
+const char* const kZoomKey = "view/zoom";
 
 // The smallest window the game allows, and a generous largest one.
 constexpr QSize kSmallest(800, 600);
@@ -48,6 +50,15 @@ std::optional<int> Speed(QSettings& store) {
   bool ok = false;
   const int v = store.value(kSpeedKey).toString().toInt(&ok);
   if (!ok || v < kMinSpeed || v > kMaxSpeed) return std::nullopt;
+  return v;
+}
+
+// One of the zooms the window offers.
+std::optional<int> Zoom(QSettings& store) {
+  bool ok = false;
+  const int v = store.value(kZoomKey).toString().toInt(&ok);
+  const auto& zooms = QtPlatform::kZooms;
+  if (!ok || std::find(zooms.begin(), zooms.end(), v) == zooms.end()) return std::nullopt;
   return v;
 }
 
@@ -132,6 +143,7 @@ void RestoreOptions(TForm1& form, QSettings& store) {
     d.CBHexLines->setChecked(true);
     Guarded([] { Options::CBHexLinesClick(true); });
   }
+  if (const auto z = Zoom(store)) form.Platform().SetZoom(*z);
 }
 
 QRect RememberedPlace(QSettings& store) {
@@ -187,6 +199,12 @@ void KeepWritten(TForm1& form, QSettings& store) {
     if (i >= 0 && i < static_cast<int>(DifficultyPresets().size()))
       Write(store, kDifficultyKey, DifficultyPresets()[i].Name);
   });
+  // After the window's own answer to a zoom (the zoom line, the overview).
+  QtPlatform& plat = form.Platform();
+  plat.onZoomed = [&store, &plat, shown = plat.onZoomed] {
+    if (shown) shown();
+    Write(store, kZoomKey, plat.ZoomNow());
+  };
   new PlaceWriter(form, store);
 }
 

@@ -1,6 +1,6 @@
 // Where saved games are kept, and the settings a player expects back at the
 // next start: the options dialog's speed, switches and choices, the main
-// window's place.
+// window's place, the map's zoom.
 #pragma once
 
 #include <QRect>
@@ -29,8 +29,9 @@ constexpr int kMinSpeed = 0, kMaxSpeed = 200;
 void RestoreChoices(QSettings& store);
 
 // Puts the remembered display speed and switches into the options dialog
-// (the hex switches redraw the map), each value on its own: one that is
-// missing or not a sensible value leaves that control at its default.
+// (the hex switches redraw the map) and shows the map at its remembered
+// zoom, each value on its own: one that is missing or not a sensible value
+// leaves that control at its default.
 void RestoreOptions(TForm1& form, QSettings& store);
 
 // The window's remembered place when it is one to show: a sane size on some

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "Difficulty.h"
 #include "FormFixture.h"
 #include "Main.h"
+#include "MapWidget.h"
 #include "SaveGame.h"
 #include "Settings.h"
 #include "TForm3.h"
@@ -21,16 +23,17 @@ namespace {
 struct ShownOptions {
   int speed;
   bool sound, hexNumbers, hexOutlines;
+  int zoom = 100;
   bool operator==(const ShownOptions&) const = default;
 };
 
-ShownOptions ShownBy(const TForm1& form) {
+ShownOptions ShownBy(TForm1& form) {
   const TForm3& d = *form.Form3;
   return {d.TBDisplaySpeed->value(), d.CBSound->isChecked(), d.CBHexNums->isChecked(),
-          d.CBHexLines->isChecked()};
+          d.CBHexLines->isChecked(), form.Platform().ZoomNow()};
 }
 
-constexpr ShownOptions kDefaults{100, true, false, false};
+constexpr ShownOptions kDefaults{100, true, false, false, 100};
 
 }  // namespace
 
@@ -55,9 +58,10 @@ class TestSettings : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<ShownOptions>("shown");
     QTest::newRow("no file") << QByteArray() << kDefaults;
-    QTest::newRow("all set")
-        << QByteArray("[options]\ndisplaySpeed=0\nsound=false\nhexNumbers=true\nhexOutlines=true\n")
-        << ShownOptions{0, false, true, true};
+    QTest::newRow("all set") << QByteArray(
+                                    "[options]\ndisplaySpeed=0\nsound=false\nhexNumbers=true\n"
+                                    "hexOutlines=true\n[view]\nzoom=50\n")
+                             << ShownOptions{0, false, true, true, 50};
     QTest::newRow("speed out of range, the rest kept")
         << QByteArray("[options]\ndisplaySpeed=201\nsound=false\nhexOutlines=true\n")
         << ShownOptions{100, false, false, true};
@@ -68,6 +72,10 @@ class TestSettings : public QObject {
     QTest::newRow("switches that are no switches")
         << QByteArray("[options]\ndisplaySpeed=150\nsound=banana\nhexNumbers=1\nhexOutlines=\n")
         << ShownOptions{150, true, false, false};
+    QTest::newRow("a zoom the window does not offer")
+        << QByteArray("[options]\nsound=false\n[view]\nzoom=33\n")
+        << ShownOptions{100, false, false, false};
+    QTest::newRow("a zoom that is no number") << QByteArray("[view]\nzoom=half\n") << kDefaults;
     QTest::newRow("not a settings file at all")
         << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe garbage [[[ ===", 30) << kDefaults;
   }
@@ -108,7 +116,10 @@ class TestSettings : public QObject {
       d.CBSound->click();
       d.CBHexNums->click();
       d.CBHexLines->click();
+      QTest::keyClick(form->MapImage, Qt::Key_Minus, Qt::ControlModifier);
+      QVERIFY(form->ZoomInfo->isVisible());  // the window's own answer still runs
       QSettings written(path, QSettings::IniFormat);
+      QCOMPARE(written.value("view/zoom").toInt(), 75);
       QCOMPARE(written.value("options/sound").toString(), QString("false"));
       QCOMPARE(written.value("options/hexNumbers").toString(), QString("true"));
       QCOMPARE(written.value("options/hexOutlines").toString(), QString("true"));
@@ -116,7 +127,7 @@ class TestSettings : public QObject {
     QSettings store(path, QSettings::IniFormat);
     auto form = StartedForm();
     Settings::RestoreOptions(*form, store);
-    QCOMPARE(ShownBy(*form), (ShownOptions{37, false, true, true}));
+    QCOMPARE(ShownBy(*form), (ShownOptions{37, false, true, true, 75}));
     QVERIFY(SHOW_HEX_NUMS && SHOW_HEX_LINES);
     QCOMPARE(SaveGameText(), game);
   }
