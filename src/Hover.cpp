@@ -74,9 +74,11 @@ void StrikeHex(int x, int y, const TDice& dice, std::vector<std::string>& struck
   const int u = UMAP[x][y];
   if (u < 1 || !Troops[u].Active) return;
   const TTroop& t = Troops[u];
-  const std::string kill = KillText(OddsAgainst(dice, t.Hp).Kill);
-  struck.push_back((t.Player ? "your " : "") + UnitTypeName(u) + " " + kill);
-  if (u == MyHero.UN) warnings.push_back("strikes your Hero, " + kill + "!");
+  // In brackets, as a building's: "Skeletons kills 0%" reads as the
+  // skeletons killing.
+  struck.push_back((t.Player ? "your " : "") + UnitTypeName(u) + " (" +
+                   KillText(OddsAgainst(dice, t.Hp).Kill) + ")");
+  if (u == MyHero.UN) warnings.push_back("strikes your Hero!");
 }
 
 }  // namespace

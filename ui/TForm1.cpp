@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "AI.h"
 #include "Activity.h"
@@ -668,7 +669,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   PlaceUndeadProgress();
   MyNewResize();
   PlaceOverview();
-  RefreshHover();  // the map may have moved under a still pointer
+  PlaceHoverLine();  // the overview may have grown down to it
+  RefreshHover();    // the map may have moved under a still pointer
   QWidget::resizeEvent(event);
 }
 
@@ -737,14 +739,30 @@ void TForm1::MyNewResize() {
   const int room = client.height() - ScrollBox1->y() - 3 - lineHeight - 4;
   ScrollBox1->resize(std::min(MapImage->width() + 30, client.width() - 350),
                      std::min({MapImage->height() + 30, client.height() - 80, room}));
+  PlaceHoverLine();
+  update();
+}
+
+// Under the map, and on to the window's right edge where nothing of the right
+// column comes down that far: a cast's preview that names every unit struck
+// is longer than the map is wide.
+void TForm1::PlaceHoverLine() {
+  QRect line(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3, ScrollBox1->width() - 8,
+             HoverInfo->fontMetrics().height() + 4);
+  QRect wide = line;
+  wide.setRight(width() - 8);
+  const auto inTheWay = [&](const QWidget* w) {
+    return w != HoverInfo && w != ZoomInfo && w != ScrollBox1 && !w->isWindow() &&
+           w->geometry().intersects(wide);
+  };
+  const QList<QWidget*> parts = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  if (std::none_of(parts.begin(), parts.end(), inTheWay)) line = wide;
   // The zoom, when not full size, at the line's right end.
   const int zoomWidth = ZoomInfo->isVisibleTo(this)
                             ? ZoomInfo->fontMetrics().horizontalAdvance(ZoomInfo->text()) + 12
                             : 0;
-  HoverInfo->setGeometry(ScrollBox1->x() + 4, ScrollBox1->geometry().bottom() + 3,
-                         ScrollBox1->width() - 8 - zoomWidth, lineHeight);
-  ZoomInfo->setGeometry(HoverInfo->geometry().right() + 1, HoverInfo->y(), zoomWidth, lineHeight);
-  update();
+  HoverInfo->setGeometry(line.adjusted(0, 0, -zoomWidth, 0));
+  ZoomInfo->setGeometry(HoverInfo->geometry().right() + 1, line.y(), zoomWidth, line.height());
 }
 
 bool TForm1::FormMouseWheel(const QPoint& globalPos, int delta) {

@@ -133,6 +133,7 @@ class TForm1 : public QWidget {
   void MakeHelpAndLog();
   void MakeOverview();
   void PlaceOverview();
+  void PlaceHoverLine();
   void RefreshHoverAfterOrders();
   // The event filter's jobs; each returns true when it took the event.
   bool SkipKey(QEvent* event);

@@ -113,7 +113,7 @@ TEST_F(Hover, NamesWhatIsOnTheHexAndWhatAPressWouldDo) {
        },
        10, 12,
        "Hex 10,12  Clear   |   U (Skeletons) Hp:10/10   |   "
-       "Left press: cast Shadow Bolt, 1 mana, 5-11 damage: Skeletons kills 19%"},
+       "Left press: cast Shadow Bolt, 1 mana, 5-11 damage: Skeletons (kills 19%)"},
       {"a bolt armed, out of range", [](Hover& h) { h.ArmSpell(spShadowBolt); }, 10, 16,
        "Hex 10,16  Clear   |   No cast: Out of Range!"},
       {"a rain of fire next to the hero",
@@ -124,8 +124,8 @@ TEST_F(Hover, NamesWhatIsOnTheHexAndWhatAPressWouldDo) {
        },
        10, 11,
        "Hex 10,11  Clear   |   Left press: cast Rain of Fire, 2 mana, 2-8 damage in each hex: "
-       "your Hero kills 94%, your Pikemen kills 0%, Skeletons kills 0% - "
-       "WARNING: strikes your Hero, kills 94%!"},
+       "your Hero (kills 94%), your Pikemen (kills 0%), Skeletons (kills 0%) - "
+       "WARNING: strikes your Hero!"},
       {"a rain of fire on a village",
        [](Hover& h) {
          h.ArmSpell(spRainOfFire);

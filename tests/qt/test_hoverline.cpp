@@ -149,6 +149,26 @@ class TestHoverLine : public QObject {
     QCOMPARE(form->HoverInfo->text(), QString());
   }
 
+  // The line runs on under the right column where the column leaves room
+  // (a long cast preview), and stays under the map where it does not; it
+  // never lies over another part of the window.
+  void widthFollowsTheRightColumn() {
+    const struct {
+      int w, h;
+      bool wide;
+    } sizes[] = {{1600, 1200, true}, {1172, 620, false}};
+    for (const auto& s : sizes) {
+      form = StartedForm(s.w, s.h);
+      QVERIFY(ResizeForm(*form, s.w, s.h));
+      const QRect line = form->HoverInfo->geometry();
+      QCOMPARE(line.right() > form->ScrollBox1->geometry().right(), s.wide);
+      QVERIFY(form->rect().contains(line));
+      for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != form->HoverInfo && !w->isWindow())
+          QVERIFY2(!w->geometry().intersects(line), qPrintable(w->objectName()));
+    }
+  }
+
  private:
   QTemporaryDir dir;
   std::unique_ptr<TForm1> form;
