@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -117,27 +118,37 @@ void BM_HexDraws(benchmark::State& state) {
 }
 BENCHMARK(BM_HexDraws)->Arg(0)->Arg(1)->ArgName("painter_per_draw")->Unit(benchmark::kMicrosecond);
 
-// Presenting the whole visible view of a maximised window, and one hex.
+// Presenting the whole visible view of a maximised window, and one hex, at
+// each zoom (below 100 percent the map is scaled as it is painted).
 void BM_UpdateDisplay(benchmark::State& state) {
   TForm1& form = Form();
   QtPlatform& plat = form.Platform();
   const bool wholeView = state.range(0) != 0;
-  const QSize seen = form.ScrollBox1->size();
+  plat.SetZoom(static_cast<int>(state.range(1)));
+  QCoreApplication::processEvents();
+  const TRect shown = plat.ShownMap();  // it may reach past the map's edges
+  const TRect seen{std::max(shown.left, 0), std::max(shown.top, 0),
+                   std::min(shown.right, plat.SurfaceWidth()),
+                   std::min(shown.bottom, plat.SurfaceHeight())};
   for (auto _ : state) {
     state.PauseTiming();
     if (wholeView) {  // two one-pixel fills damage the whole visible part
-      plat.FillRect({0, 0, 1, 1}, 0x143C14);
-      plat.FillRect({seen.width(), seen.height(), seen.width() + 1, seen.height() + 1}, 0x143C14);
+      plat.FillRect({seen.left, seen.top, seen.left + 1, seen.top + 1}, 0x143C14);
+      plat.FillRect({seen.right - 1, seen.bottom - 1, seen.right, seen.bottom}, 0x143C14);
     } else {
       RenderHex(5, 5);
     }
     state.ResumeTiming();
     plat.UpdateDisplay();
   }
-  state.counters["view_w"] = seen.width();
-  state.counters["view_h"] = seen.height();
+  state.counters["view_w"] = form.ScrollBox1->width();
+  state.counters["view_h"] = form.ScrollBox1->height();
+  plat.SetZoom(100);
 }
-BENCHMARK(BM_UpdateDisplay)->Arg(1)->Arg(0)->ArgName("whole_view")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateDisplay)
+    ->ArgsProduct({{1, 0}, {100, 75, 50}})
+    ->ArgNames({"whole_view", "zoom"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The longest scroll the game makes: ScrollTo a corner hex with the view
 // already at that corner runs all 501 passes, each presenting and pumping
