@@ -2,13 +2,23 @@
 # The part of the spell run inside the X server. The program (ORYN_E2E_DUMP=spell)
 # brings the hero into view and names, in window pixels, the hero, a free hex
 # in the rain's reach and the four spell buttons. Every wait polls with a
-# deadline for what the step must show.
+# deadline for what the step must show. ORYN_E2E_ZOOM=75 or 50 plays it on the
+# map shown smaller (the remembered zoom); the hex and its flames shrink with it.
 set -euo pipefail
 bin=$1
 work=$2
 cd "$work"
 touch "$work/started"  # tells spell.sh that the X server came up
 . "$(dirname "$0")/lib.sh"
+
+zoom=${ORYN_E2E_ZOOM:-100}
+if [ "$zoom" != 100 ]; then
+  mkdir -p "$XDG_CONFIG_HOME/Oryn"
+  printf '[view]\nzoom=%s\n' "$zoom" >"$XDG_CONFIG_HOME/Oryn/Oryn.ini"
+fi
+cell=$((72 * zoom / 100))                                   # a hex's cell on the screen
+many=$((100 * zoom * zoom / 10000)) few=$((50 * zoom * zoom / 10000)) # flame pixels
+hex_crop() { echo "${cell}x${cell}+$((tx - 36 * zoom / 100))+$((ty - 30 * zoom / 100))"; }
 
 ORYN_E2E_DUMP=spell "$bin" --seed "${ORYN_E2E_SEED:-7}" >"$work/oryn.log" 2>&1 &
 pid=$!
@@ -29,7 +39,7 @@ fi
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 # Orange pixels (the flames) in the target's hex, colours in a button's place
 # and red pixels in the frame around a button.
-flames() { convert "$1" -crop "72x72+$((tx - 36))+$((ty - 30))" +repage -fuzz 20% \
+flames() { convert "$1" -crop "$(hex_crop)" +repage -fuzz 20% \
   -fill white -opaque '#ff8000' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
 colours() { convert "$1" -crop "60x60+$((dx - 30))+$((dy - 30))" +repage -format %k info:; }
 red_frame() { convert "$1" -crop "70x72+$((rx - 35))+$((ry - 36))" +repage -fuzz 15% \
@@ -47,23 +57,23 @@ click "$tx" "$ty"
 # The flames show for about a second: grab only the target's hex, to look often.
 most=0
 during() {
-  import -window root -crop "72x72+$((tx - 36))+$((ty - 30))" +repage "$work/during.png"
+  import -window root -crop "$(hex_crop)" +repage "$work/during.png"
   local n
   n=$(convert "$work/during.png" -fuzz 20% -fill white -opaque '#ff8000' -fill black +opaque white \
     -format '%[fx:round(mean*w*h)]' info:)
   [ "$n" -le "$most" ] || most=$n
-  [ "$most" -ge 100 ]
+  [ "$most" -ge "$many" ]
 }
 wait_for 10 during || true
 # After the animation: no flames, and 4 mana less the rain's 2 no longer
 # offers Summon Demon (cost 4).
-after() { shot after && [ "$(flames "$work/after.png")" -le 50 ] && [ "$(colours "$work/after.png")" -le 5 ]; }
+after() { shot after && [ "$(flames "$work/after.png")" -le "$few" ] && [ "$(colours "$work/after.png")" -le 5 ]; }
 wait_for 20 after || true
 
 echo "flames in the target hex: $(flames "$work/armed.png") armed, $most during, $(flames "$work/after.png") after"
 echo "colours where Summon Demon is: $(colours "$work/armed.png") armed, $(colours "$work/after.png") after"
-if [ "$(flames "$work/armed.png")" -gt 50 ] || [ "$most" -lt 100 ] ||
-  [ "$(flames "$work/after.png")" -gt 50 ]; then
+if [ "$(flames "$work/armed.png")" -gt "$few" ] || [ "$most" -lt "$many" ] ||
+  [ "$(flames "$work/after.png")" -gt "$few" ]; then
   echo "FAIL: no flames drawn on the target during the animation only"
   exit 1
 fi
