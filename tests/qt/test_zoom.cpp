@@ -4,6 +4,7 @@
 // covers what the view shows, and a zoom in the middle of an order that lets
 // events run leaves that order's view right. CTest also runs it at a
 // fractional scale factor, where the window's pixels are not the screen's.
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "HexGeometry.h"
 #include "HexMap.h"
 #include "Main.h"
+#include "MapView.h"
 #include "MapWidget.h"
 #include "Options.h"
 #include "Overview.h"
@@ -114,6 +116,34 @@ class TestZoom : public QObject {
                  qPrintable(form->HoverInfo->text()));
       }
     QVERIFY(tried[0] >= 2 && tried[1] >= 2);
+  }
+
+  // The pointer as the game reads it (a double click's hex, edge
+  // scrolling) is in map pixels at every zoom.
+  void pointerReadsInMapPixels() {
+    auto form = StartedForm(1172, 900);
+    QtPlatform& plat = form->Platform();
+    for (const int zoom : {100, 75, 50}) {
+      plat.SetZoom(zoom);
+      plat.SetScrollH(200);
+      plat.SetScrollV(150);
+      for (const auto& [x, y] : {std::pair{6, 5}, {7, 5}}) {
+        const TPoint c = HexCentre(x, y);
+        QCursor::setPos(form->MapImage->mapToGlobal(Shown(c, zoom)));
+        const TPoint p = plat.PointerOnMap();
+        const THexNum kept = HexCurs;
+        const THexNum h = MouseHex(p.x, p.y);
+        HexCurs = kept;
+        QCOMPARE(QPoint(h.x.Value(), h.y.Value()), QPoint(x, y));
+      }
+      // Near the view's right edge the map scrolls on to the right.
+      const QWidget* vp = form->ScrollBox1->viewport();
+      QCursor::setPos(vp->mapToGlobal(QPoint(vp->width() - 5, vp->height() / 2)));
+      const int before = plat.ScrollH();
+      Guarded([] { MyAutoScroll(); });
+      QVERIFY2(plat.ScrollH() > before, qPrintable(QString("zoom %1").arg(zoom)));
+    }
+    QCursor::setPos(0, 0);
   }
 
   // Ctrl with the wheel zooms around the pointer: the hex under it stays
