@@ -15,6 +15,7 @@
 #include "Movement.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "Story.h"
 #include "UTroops.h"
 #include "Undo.h"
 #include "UnitTypes.h"
@@ -290,14 +291,12 @@ void UnitAttacksBuilding(int U, int BN) {
 // ---- Game end --------------------------------------------------------------
 
 std::string StatisticsText() {
-  // Counted here rather than taken from the turn cycle's counts, which a new
+  // Counted now rather than taken from the turn cycle's counts, which a new
   // game or a load would leave as the old game's until the next turn.
-  int player = 0, undead = 0;
-  for (int u = 1; u <= MaxUnit; ++u)
-    if (Troops[u].Active) ++(Troops[u].Player ? player : undead);
+  const TStoryTurn now = StoryNow();
   const TGameStats& g = MyGameStats;
-  return "Turn Number: " + Str(TurnNumber) + CRLF + "Player Units: " + Str(player) + CRLF +
-         "Undead Units: " + Str(undead) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
+  return "Turn Number: " + Str(TurnNumber) + CRLF + "Player Units: " + Str(now.PlayerUnits) + CRLF +
+         "Undead Units: " + Str(now.Undead) + CRLF + "Units killed: " + Str(g.NumPlayUnitsKilled) +
          CRLF + "Undead Slain: " + Str(g.NumAIUnitsKilled) + CRLF + CRLF +
          "Victory Points Earned: " + Str(g.VP) + CRLF;
 }

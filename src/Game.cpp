@@ -14,6 +14,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "StartForces.h"
+#include "Story.h"
 #include "UTroops.h"
 #include "Undo.h"
 
@@ -73,6 +74,7 @@ void NewGame() {
   MyGameStats.NumAIUnitsKilled = 0;
   MyGameStats.VP = 0;
   CntSumUnits = 0;
+  StartStory();
   LogMessage("A new game begins");
 }
 

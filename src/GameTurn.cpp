@@ -17,6 +17,7 @@
 #include "MiscFunctions.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "Story.h"
 #include "UTroops.h"
 #include "Undo.h"
 #include "UnitTypes.h"
@@ -163,6 +164,7 @@ TTurnLosses TurnSteps() {
   ++TurnNumber;
   Plat().SetText("TurnDisplay", TurnLine());
   if (MyHero.MaxMana < MyHero.Mana) MyHero.Mana = MyHero.MaxMana;
+  RecordTurn();  // also when this turn lost the game: the story then ends here
   return losses;
 }
 

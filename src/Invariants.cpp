@@ -114,10 +114,24 @@ std::string CheckGameEnd() {
   return {};
 }
 
+// The story's turns rise and none lies ahead of the game (a saved game's
+// story must load again).
+std::string CheckStory() {
+  for (std::size_t i = 0; i < GameStory.size(); ++i) {
+    const Integer turn = GameStory[i].Turn;
+    if (turn > TurnNumber)
+      return "the story has turn " + Num(turn) + " after the game's turn " + Num(TurnNumber);
+    if (i > 0 && turn <= GameStory[i - 1].Turn)
+      return "the story's turn " + Num(turn) + " follows turn " + Num(GameStory[i - 1].Turn);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string CheckInvariants() {
-  for (auto check : {CheckGrids, CheckRosters, CheckUmap, CheckUnits, CheckBuildings, CheckGameEnd})
+  for (auto check :
+       {CheckGrids, CheckRosters, CheckUmap, CheckUnits, CheckBuildings, CheckGameEnd, CheckStory})
     if (std::string e = check(); !e.empty()) return e;
   return {};
 }

@@ -26,6 +26,7 @@ std::optional<std::uint32_t> GameSeed;
 bool RenderUnits = false;
 TScenario MyScenario;
 TGameStats MyGameStats;
+std::vector<TStoryTurn> GameStory;
 THero MyHero;
 Integer CntSumUnits = 0;
 bool NO_MOVE_THROUGH_UNITS = false;
@@ -69,6 +70,7 @@ void ResetGameState() {
   RenderUnits = false;
   MyScenario = {};
   MyGameStats = {};
+  GameStory.clear();
   MyHero = {};
   CntSumUnits = 0;
   NO_MOVE_THROUGH_UNITS = false;

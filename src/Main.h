@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Checked.h"
 #include "HexGeometry.h"
@@ -123,6 +124,17 @@ struct TGameStats {
   bool InHallOfFame = false;
 };
 
+// How the game stood at the start of one of the player's turns, after the
+// turn's income; the last turn of a lost game as it stood when lost.
+struct TStoryTurn {
+  Integer Turn = 0;
+  Integer VP = 0;
+  Integer Gold = 0;
+  Integer PlayerUnits = 0;  // the player's units on the map, the hero among them
+  Integer Undead = 0;
+  bool operator==(const TStoryTurn&) const = default;
+};
+
 // THero.HeroType of the one hero there is, Oryn; 0 before the hero exists.
 constexpr int htOryn = 1;
 
@@ -177,6 +189,8 @@ extern bool SHOW_HEX_LINES;         // draw hex outlines
 // Only pauses change; what the core does, and in which order, stays the same.
 // The turn cycle sets it at its start and clears it at its end.
 extern bool SkipPauses;
+// The game's story, turn by turn, the turns rising (Story.h).
+extern std::vector<TStoryTurn> GameStory;
 
 // How much of the undead's turn the player watches (an option): every step,
 // their attacks alone (marches run unseen, without pauses), or nothing, as if

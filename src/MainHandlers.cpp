@@ -17,6 +17,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "SaveGame.h"
+#include "Story.h"
 #include "UTroops.h"
 
 void FormCreate(std::optional<std::uint32_t> Seed) {
@@ -45,6 +46,7 @@ void StopLostGame(int lostInTurn) {
     Uselected = 0;
   }
   for (const char* b : {"BtnEndTurn", "BtnNextUnit", "BtnPrevUnit"}) Plat().SetEnabled(b, false);
+  RecordTurn();  // the story ends as the game was lost
   GameOver1();
   UpdateDisplay();
   RecordFinishedGame(lostInTurn - 1);

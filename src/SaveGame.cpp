@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "PasZip.h"
 #include "Platform.h"
+#include "Story.h"
 #include "UTroops.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ bool LoadGameText(std::string_view text) {
   MyGameStats.GameOver = false;
   MyGameStats.InHallOfFame = false;
   GameSeed.reset();  // no seed replays a game from its middle
+  StoryLoaded();
   ForgetOldGameInWindow();
   if (XMAX != oldX || YMAX != oldY) {
     Sprites = {};  // their hexes belong to the old map

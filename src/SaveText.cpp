@@ -3,6 +3,7 @@
 // and digits, and the first bad line refuses the whole text.
 #include "SaveText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <limits>
@@ -34,6 +35,11 @@ constexpr std::size_t kShortestLine = 2;
 constexpr std::string_view kVictoryPointsKey = "VictoryPoints";
 constexpr std::string_view kUnitsKilledKey = "UnitsKilled";
 constexpr std::string_view kUndeadSlainKey = "UndeadSlain";
+// A line of the story, its fields in this order.
+constexpr std::string_view kTurnKey = "Turn";
+constexpr std::string_view kGoldKey = "Gold";
+constexpr std::string_view kPlayerUnitsKey = "PlayerUnits";
+constexpr std::string_view kUndeadKey = "Undead";
 
 // ---- Writing ---------------------------------------------------------------
 
@@ -42,7 +48,13 @@ class LineWriter {
   void Int(Integer v) { Line(std::to_string(v)); }
   void Small(Byte v) { Int(v.Value()); }
   void Bool(bool b) { Int(b ? -1 : 0); }
-  void Keyed(std::string_view key, Integer v) { Line(std::string(key) + " " + std::to_string(v)); }
+  // Each key, one space and its number; one space between them.
+  void Keyed(std::initializer_list<std::pair<std::string_view, Integer>> fields) {
+    std::string line;
+    for (const auto& [key, v] : fields)
+      line += (line.empty() ? "" : " ") + std::string(key) + " " + std::to_string(v);
+    Line(line);
+  }
   void Line(std::string_view t) {
     text_ += t;
     text_ += "\r\n";
@@ -93,10 +105,31 @@ class LineReader {
   long long Int(long long lo = kIntMin, long long hi = kIntMax) { return Number(Line(), lo, hi); }
   // A line of the key, one space and a number within lo..hi.
   long long Keyed(std::string_view key, long long lo, long long hi) {
+    long long v = 0;
+    KeyedFields({{key, lo, hi, &v}});
+    return v;
+  }
+  // A line of keys, each with one space and its number within lo..hi, and
+  // one space between them.
+  struct Field {
+    std::string_view key;
+    long long lo, hi;
+    long long* value;
+  };
+  void KeyedFields(std::initializer_list<Field> fields) {
     std::string_view line = Line();
-    if (!line.starts_with(key) || line.substr(key.size(), 1) != " ") return Fail();
-    line.remove_prefix(key.size() + 1);
-    return Number(line, lo, hi);
+    for (const Field& f : fields) {
+      const std::string start = (&f == fields.begin() ? "" : " ") + std::string(f.key) + " ";
+      if (!line.starts_with(start)) {
+        Fail();
+        return;
+      }
+      line.remove_prefix(start.size());
+      const std::size_t end = std::min(line.find(' '), line.size());
+      *f.value = Number(line.substr(0, end), f.lo, f.hi);
+      line.remove_prefix(end);
+    }
+    if (!line.empty()) Fail();
   }
   int ByteVal() { return static_cast<int>(Int(0, 255)); }
   // False for "0", true for any other integer (the writer uses -1).
@@ -136,6 +169,23 @@ class LineReader {
   std::string_view rest_;
   bool ok_ = true;
 };
+
+// A line of the story; its turn must come after the last one read and not
+// after the saved game's.
+bool ReadStoryTurn(LineReader& r, TLoadedGame& g) {
+  long long turn = 0, vp = 0, gold = 0, player = 0, undead = 0;
+  r.KeyedFields({{kTurnKey, kIntMin, kIntMax, &turn},
+                 {kVictoryPointsKey, 0, kIntMax, &vp},
+                 {kGoldKey, kIntMin, kIntMax, &gold},
+                 {kPlayerUnitsKey, 0, kIntMax, &player},
+                 {kUndeadKey, 0, kIntMax, &undead}});
+  if (!r.ok() || turn > g.TurnNumber || (!g.Story.empty() && turn <= g.Story.back().Turn))
+    return false;
+  g.Story.push_back({static_cast<Integer>(turn), static_cast<Integer>(vp),
+                     static_cast<Integer>(gold), static_cast<Integer>(player),
+                     static_cast<Integer>(undead)});
+  return true;
+}
 
 void ReadUnit(LineReader& r, TTroop& t) {
   t.ID = static_cast<Integer>(r.Int());
@@ -214,9 +264,15 @@ std::string SaveGameText() {
   for (const Integer v : {MyHero.HeroType, MyHero.MaxMana, MyHero.Mana, MyHero.UN}) w.Int(v);
   w.Int(GOLD);
   w.Line(StatisticsMarker);
-  w.Keyed(kVictoryPointsKey, MyGameStats.VP);
-  w.Keyed(kUnitsKilledKey, MyGameStats.NumPlayUnitsKilled);
-  w.Keyed(kUndeadSlainKey, MyGameStats.NumAIUnitsKilled);
+  w.Keyed({{kVictoryPointsKey, MyGameStats.VP}});
+  w.Keyed({{kUnitsKilledKey, MyGameStats.NumPlayUnitsKilled}});
+  w.Keyed({{kUndeadSlainKey, MyGameStats.NumAIUnitsKilled}});
+  for (const TStoryTurn& t : GameStory)
+    w.Keyed({{kTurnKey, t.Turn},
+             {kVictoryPointsKey, t.VP},
+             {kGoldKey, t.Gold},
+             {kPlayerUnitsKey, t.PlayerUnits},
+             {kUndeadKey, t.Undead}});
   return w.Take();
 }
 
@@ -259,6 +315,9 @@ bool ReadGameText(std::string_view text, TLoadedGame& g) {
     g.VP = static_cast<Integer>(r.Keyed(kVictoryPointsKey, 0, kIntMax));
     g.UnitsKilled = static_cast<Integer>(r.Keyed(kUnitsKilledKey, 0, kIntMax));
     g.UndeadSlain = static_cast<Integer>(r.Keyed(kUndeadSlainKey, 0, kIntMax));
+    while (r.ok() && !r.AtEnd()) {
+      if (!ReadStoryTurn(r, g)) return false;
+    }
   }
   if (!r.ok() || !r.AtEnd()) return false;
   return PlaceUnits(g) && CheckBuildingSlots(g);
@@ -282,4 +341,5 @@ void SwapWithGame(TLoadedGame& g) {
   std::swap(MyGameStats.VP, g.VP);
   std::swap(MyGameStats.NumPlayUnitsKilled, g.UnitsKilled);
   std::swap(MyGameStats.NumAIUnitsKilled, g.UndeadSlain);
+  std::swap(GameStory, g.Story);
 }

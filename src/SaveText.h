@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Main.h"
 
@@ -21,9 +22,14 @@ struct TLoadedGame {
   // save of earlier versions) leaves these at 0.
   bool HasStatistics = false;
   Integer VP = 0, UnitsKilled = 0, UndeadSlain = 0;
+  // The story's lines after them, turns rising to the saved turn at most;
+  // none in texts of earlier versions.
+  std::vector<TStoryTurn> Story;
 };
 
-// The line that opens the statistics section; key-tagged lines follow it.
+// The line that opens the statistics section; key-tagged lines follow it:
+// VictoryPoints, UnitsKilled and UndeadSlain, then a line for each turn of the
+// story ("Turn 3 VictoryPoints 12 Gold 40 PlayerUnits 9 Undead 14").
 inline constexpr std::string_view StatisticsMarker = "[Statistics]";
 
 // The saved-game text of the current game.
@@ -35,6 +41,6 @@ std::string SaveGameText();
 bool ReadGameText(std::string_view text, TLoadedGame& g);
 
 // Exchanges g with the game's part of the state, the victory points, units
-// killed and undead slain included. The fields a load keeps (the scenario's
+// killed, undead slain and the story included. The fields a load keeps (the scenario's
 // NumWorkers, the hero's spell) stay with the game.
 void SwapWithGame(TLoadedGame& g);

@@ -63,6 +63,7 @@ class Gate : public OpenMapTest {
     TurnNumber = 1;
     GOLD = 200;
     MyGameStats = {};
+    GameStory.clear();
     hero = Add(10, 10, utHero);
     MyHero.Mana = 4;
     pike = Add(5, 5, utPikemen);

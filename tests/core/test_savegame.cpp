@@ -24,6 +24,7 @@
 #include "Pictures.h"
 #include "SaveGame.h"
 #include "StateDump.h"
+#include "Story.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -82,14 +83,32 @@ std::set<std::string> FilesIn(const fs::path& dir) {
   return names;
 }
 
-// The statistics section a save ends with, after the design's lines.
+// The statistics section after the design's lines: its marker and three
+// keys, then the story's lines.
 constexpr std::size_t kSectionLines = 4;
 
 // A save without the statistics section, as every earlier version wrote it.
 Lines DesignLines() {
   Lines l = SplitLines(SaveGameText());
-  l.resize(l.size() - kSectionLines);
+  l.erase(std::find(l.begin(), l.end(), "[Statistics]"), l.end());
   return l;
+}
+
+// A save with the statistics but without the story, as the version before
+// stories wrote it.
+Lines StorylessLines() {
+  Lines l = DesignLines();
+  const Lines all = SplitLines(SaveGameText());
+  l.insert(l.end(), all.begin() + static_cast<std::ptrdiff_t>(l.size()),
+           all.begin() + static_cast<std::ptrdiff_t>(l.size() + kSectionLines));
+  return l;
+}
+
+// The story line of turn 1 of the test's new game.
+std::string FirstStoryLine() {
+  const TStoryTurn& t = GameStory.at(0);
+  return "Turn 1 VictoryPoints 0 Gold 10 PlayerUnits " + std::to_string(t.PlayerUnits) +
+         " Undead " + std::to_string(t.Undead);
 }
 
 // Where in a saved text each block starts, for a map of x by y hexes.
@@ -141,13 +160,17 @@ TEST_F(SaveGameTest, NewGameTextHasTheLayoutLineByLine) {
   MyGameStats.NumAIUnitsKilled = 12;
   const std::string text = SaveGameText();
   ASSERT_TRUE(text.ends_with("\r\n"));
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4582 + 4);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4582 + 4);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4582 + 4 + 1);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 4582 + 4 + 1);
   Lines l = SplitLines(text);
-  ASSERT_EQ(l.size(), 4582u + kSectionLines);
-  // The statistics follow the design's lines, which are unchanged before them.
-  EXPECT_EQ(Lines(l.end() - kSectionLines, l.end()),
-            (Lines{"[Statistics]", "VictoryPoints 197", "UnitsKilled 3", "UndeadSlain 12"}));
+  ASSERT_EQ(l.size(), 4582u + kSectionLines + 1);
+  // The statistics follow the design's lines, which are unchanged before
+  // them, and the story's one turn follows the statistics.
+  EXPECT_EQ(Lines(l.begin() + 4582, l.end()),
+            (Lines{"[Statistics]", "VictoryPoints 197", "UnitsKilled 3", "UndeadSlain 12",
+                   FirstStoryLine()}));
+  EXPECT_GT(GameStory[0].PlayerUnits, 0);
+  EXPECT_GT(GameStory[0].Undead, 0);
   l.resize(4582);
   EXPECT_EQ(l[0], "1");
   EXPECT_EQ(l[1], "38");
@@ -313,26 +336,39 @@ TEST_F(SaveGameTest, LoadTakesTheSavedStatisticsKeepsPhaseAndSpellAndClearsTheSe
 
 // A file with the statistics section and one without (every save before it),
 // loaded from the options dialog: the second starts the three at 0 and says so.
+// The story is the file's; a file without one (also every save of the
+// version before stories) starts it at the loaded turn.
 TEST_F(SaveGameTest, FilesWithAndWithoutStatisticsLoadAndTheDialogTellsWhichWasWhich) {
   MyGameStats.VP = 197;
   MyGameStats.NumPlayUnitsKilled = 2;
   MyGameStats.NumAIUnitsKilled = 5;
+  GameStory.insert(GameStory.begin(), {-3, 1, 2, 3, 4});  // a story of more than one line
+  const std::vector<TStoryTurn> story = GameStory;
   const std::string full = SaveGameText();
   const std::string design = JoinLines(DesignLines());
+  const std::string storyless = JoinLines(StorylessLines());
   ASSERT_TRUE(full.starts_with(design));
+  ASSERT_TRUE(full.starts_with(storyless));
   struct Case {
     const char* name;
     std::string text;
     TGameStats stats;
     std::string memo;
+    std::vector<TStoryTurn> story;  // empty: the loaded turn alone
   };
   const Case cases[] = {
-      {"with statistics", full, {false, 0, 0, 2, 5, "", 197}, "File Loaded OK!"},
+      {"with statistics", full, {false, 0, 0, 2, 5, "", 197}, "File Loaded OK!", story},
+      {"with statistics but no story",
+       storyless,
+       {false, 0, 0, 2, 5, "", 197},
+       "File Loaded OK!",
+       {}},
       {"without statistics",
        design,
        {},
        "File Loaded OK!\r\nThis saved game holds no statistics: victory points, units killed "
-       "and undead slain start at 0."},
+       "and undead slain start at 0.",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,8 +383,10 @@ TEST_F(SaveGameTest, FilesWithAndWithoutStatisticsLoadAndTheDialogTellsWhichWasW
     EXPECT_EQ(MyGameStats.VP, c.stats.VP);
     EXPECT_EQ(MyGameStats.NumPlayUnitsKilled, c.stats.NumPlayUnitsKilled);
     EXPECT_EQ(MyGameStats.NumAIUnitsKilled, c.stats.NumAIUnitsKilled);
-    // Saved again, both come back with the section.
+    EXPECT_EQ(GameStory, c.story.empty() ? std::vector<TStoryTurn>{StoryNow()} : c.story);
+    // Saved again, each comes back with the section.
     EXPECT_EQ(SaveGameText().substr(0, design.size()), design);
+    GameStory = {{0, 9, 9, 9, 9}};  // the running game's, which no load keeps
   }
 }
 
@@ -648,7 +686,10 @@ TEST_F(SaveGameTest, OneMalformedLineOfEachKindIsRefusedLeavingTheGameAlone) {
 }
 
 // After the design's lines only the statistics section may follow, exactly:
-// its marker, then its three keys in order, each with one number of 0 or more.
+// its marker, then its three keys in order, each with one number of 0 or more;
+// then the story's lines, each its five keys in order, the turns rising to the
+// saved turn (1 here) at most.
+constexpr const char* kStoryLine = "Turn 1 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12";
 const Malformed kBadSections[] = {
     {"a marker in other letters", [](Lines& l) { l[l.size() - 4] = "[statistics]"; }},
     {"a marker with a space", [](Lines& l) { l[l.size() - 4] = "[Statistics] "; }},
@@ -668,14 +709,71 @@ const Malformed kBadSections[] = {
     {"a key without a number", [](Lines& l) { l[l.size() - 1] = "UndeadSlain "; }},
     {"a count beyond 32 bits", [](Lines& l) { l[l.size() - 1] = "UndeadSlain 2147483648"; }},
     {"a number after the key's text", [](Lines& l) { l[l.size() - 1] = "UndeadSlain 12x"; }},
+    {"a story line without the section",
+     [](Lines& l) {
+       l.resize(l.size() - 4);
+       l.push_back(kStoryLine);
+     }},
+    {"a story line before the section's keys", [](Lines& l) { l.insert(l.end() - 1, kStoryLine); }},
+    {"a story turn after the saved turn",
+     [](Lines& l) { l.push_back("Turn 2 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"a story turn twice", [](Lines& l) { l.insert(l.end(), 2, kStoryLine); }},
+    {"story turns falling",
+     [](Lines& l) {
+       l.push_back(kStoryLine);
+       l.push_back("Turn 0 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12");
+     }},
+    {"a story field missing",
+     [](Lines& l) { l.push_back("Turn 1 VictoryPoints 0 Gold 10 PlayerUnits 14"); }},
+    {"a story field too many",
+     [](Lines& l) { l.push_back(std::string(kStoryLine) + " Undead 12"); }},
+    {"story fields out of order",
+     [](Lines& l) { l.push_back("Turn 1 Gold 10 VictoryPoints 0 PlayerUnits 14 Undead 12"); }},
+    {"a story field of another name",
+     [](Lines& l) { l.push_back("Turn 1 VictoryPoints 0 Gold 10 Units 14 Undead 12"); }},
+    {"a story key in other letters",
+     [](Lines& l) { l.push_back("turn 1 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"two spaces in a story line",
+     [](Lines& l) { l.push_back("Turn 1  VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"a space at a story line's end", [](Lines& l) { l.push_back(std::string(kStoryLine) + " "); }},
+    {"a tab in a story line",
+     [](Lines& l) { l.push_back("Turn 1\tVictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"a story field without its number",
+     [](Lines& l) { l.push_back("Turn 1 VictoryPoints Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"negative victory points in the story",
+     [](Lines& l) { l.push_back("Turn 1 VictoryPoints -1 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"negative units in the story",
+     [](Lines& l) { l.push_back("Turn 1 VictoryPoints 0 Gold 10 PlayerUnits -14 Undead 12"); }},
+    {"a story count beyond 32 bits",
+     [](Lines& l) {
+       l.push_back("Turn 1 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 2147483648");
+     }},
+    {"a story number with a plus",
+     [](Lines& l) { l.push_back("Turn +1 VictoryPoints 0 Gold 10 PlayerUnits 14 Undead 12"); }},
+    {"a story word alone", [](Lines& l) { l.push_back("Turn"); }},
+    {"an empty line after the story",
+     [](Lines& l) {
+       l.push_back(kStoryLine);
+       l.push_back("");
+     }},
+    {"a line of the section after the story",
+     [](Lines& l) {
+       l.push_back(kStoryLine);
+       l.push_back("UndeadSlain 12");
+     }},
 };
 
 TEST_F(SaveGameTest, AnythingAfterTheDesignsLinesButTheExactSectionIsRefused) {
   MyGameStats.VP = 197;
   MyGameStats.NumPlayUnitsKilled = 3;
   MyGameStats.NumAIUnitsKilled = 12;
-  const Lines good = SplitLines(SaveGameText());
+  const Lines good = StorylessLines();
   ASSERT_TRUE(LoadGameText(JoinLines(good)));
+  for (const std::string& story : {std::string(kStoryLine), FirstStoryLine()}) {
+    Lines l = good;
+    l.push_back(story);
+    ASSERT_TRUE(LoadGameText(JoinLines(l))) << story;  // the rows' lines, but for their fault
+  }
   const std::string before = DumpGameState();
   for (const Malformed& m : kBadSections) {
     SCOPED_TRACE(m.name);

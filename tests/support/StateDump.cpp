@@ -84,6 +84,8 @@ std::string DumpGameState() {
   o.Line("stats");
   o << g.GameOver << g.NumPlayUnits << g.NumAIUnits << g.NumPlayUnitsKilled << g.NumAIUnitsKilled
     << g.GameOverReason << g.VP;
+  o.Line("story");
+  for (const TStoryTurn& t : GameStory) o << t.Turn << t.VP << t.Gold << t.PlayerUnits << t.Undead;
   o.Line("hero");
   o << MyHero.HeroType << MyHero.Mana << MyHero.MaxMana << MyHero.UN << MyHero.SpellBeingCast
     << MyHero.SpellTarget;
