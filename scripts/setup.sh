@@ -5,9 +5,10 @@
 #   setup.sh --play  only what building and playing the game need
 set -euo pipefail
 
-# Building and playing: compiler, CMake, Qt, zlib, and the stand-ins for the
-# game's fonts (Liberation Sans Narrow, DejaVu Sans Condensed).
-packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev zlib1g-dev
+# Building and playing: compiler, CMake, Qt (with Qt Charts for the game's
+# story), zlib, and the stand-ins for the game's fonts (Liberation Sans
+# Narrow, DejaVu Sans Condensed).
+packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-charts-dev zlib1g-dev
   fonts-liberation fonts-dejavu-extra)
 if [ "${1:-}" != "--play" ]; then
   # Tests: GoogleTest, the formatting check, the end-to-end run under Xvfb

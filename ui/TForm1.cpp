@@ -42,6 +42,8 @@
 #include "Pictures.h"
 #include "QtFonts.h"
 #include "SaveGame.h"
+#include "Story.h"
+#include "StoryChart.h"
 #include "TForm2.h"
 #include "TForm3.h"
 #include "UTroops.h"
@@ -270,6 +272,7 @@ TForm1::TForm1() : plat_(std::make_unique<QtPlatform>()) {
 }
 
 TForm1::~TForm1() {
+  WatchStory({});
   qApp->removeEventFilter(this);
   Timer1->stop();
   Timer2->stop();
@@ -497,6 +500,12 @@ void TForm1::MakeDialogs() {
   // Escape closes the dialog as its Close button does.
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Form3);
   connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
+  // Both charts follow the story while they show, the options dialog's also
+  // through an End Turn or a load with it open.
+  WatchStory([this] {
+    Form2->Story->Refresh();
+    Form3->Story->Refresh();
+  });
 }
 
 // Help and Log stand in the top row after the turn line (FitTurnDisplay

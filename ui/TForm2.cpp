@@ -12,13 +12,14 @@
 #include "Platform.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
+#include "StoryChart.h"
 
 TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowStaysOnTopHint) {
   setObjectName("Form2");
   setWindowTitle("Game Over");
-  setFixedSize(579, 325);
+  setFixedSize(1029, 325);
   setFont(UiFont(11));
   QPalette pal = palette();
   const QColor silver(192, 192, 192);
@@ -59,6 +60,9 @@ TForm2::TForm2(QWidget* mainWindow, QtPlatform& plat)
   Button2->setGeometry(368, 280, 185, 41);
   Button2->setFont(UiFont(27));
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+  Story = new StoryChart(this);
+  Story->setGeometry(569, 8, 452, 313);
 
   plat.RegisterControl("Form2", this);
   plat.RegisterControl("GameOverMemo", GameOverMemo);

@@ -1,5 +1,5 @@
-// The game-over dialog: shown without waiting when a game is lost, it offers
-// a new game or quitting.
+// The game-over dialog: shown without waiting when a game is lost, it tells
+// how the game ended and went, and offers a new game or quitting.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QtPlatform;
+class StoryChart;
 
 class TForm2 : public QWidget {
  public:
@@ -18,6 +19,7 @@ class TForm2 : public QWidget {
   QPushButton* Button1;
   QPushButton* Button2;
   QPushButton* BtnHallOfFame;
+  StoryChart* Story;  // how the game went, beside the text
 
   void Button1Click();
   void Button2Click();

@@ -22,6 +22,7 @@
 #include "Platform.h"
 #include "QtFonts.h"
 #include "QtPlatform.h"
+#include "StoryChart.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("Form3");
   setWindowTitle("Options");
-  setFixedSize(752, 471);
+  setFixedSize(752, 733);
   setFont(UiFont(11));
 
   Button2 = MakeButton(this, "Button2", "Save Game", 51, 24);
@@ -133,6 +134,10 @@ TForm3::TForm3(QWidget* mainWindow, QtPlatform& plat)
   QPalette pal = OptMemo->palette();
   pal.setColor(QPalette::Base, kMemoColour);
   OptMemo->setPalette(pal);
+
+  // The story under the designed dialog, as wide as it.
+  Story = new StoryChart(this);
+  Story->setGeometry(8, 477, 736, 248);
 
   Button1 = MakeButton(this, "Button1", "Close", 548, 424);
   connect(Button1, &QPushButton::clicked, this, &QWidget::hide);

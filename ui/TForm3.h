@@ -1,7 +1,7 @@
 // The options dialog: saving, loading and a new game, the sound switch, the
-// hex-number and hex-outline boxes, the undead's display speed and a text
-// area for statistics and results. Non-modal, fixed size, centred on the
-// main window; hidden and shown, never recreated.
+// hex-number and hex-outline boxes, the undead's display speed, a text area
+// for statistics and results, and the chart of the game's story. Non-modal, fixed size, centred on
+// the main window; hidden and shown, never recreated.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +14,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QtPlatform;
+class StoryChart;
 
 class TForm3 : public QWidget {
  public:
@@ -35,6 +36,7 @@ class TForm3 : public QWidget {
   QComboBox* CBWatch;       // every step, attacks only, none
   QComboBox* CBDifficulty;  // Easy, Normal, Hard: for the next new game
   QPushButton* Button1;     // Close
+  StoryChart* Story;        // how the game has gone so far
 
  protected:
   void showEvent(QShowEvent* event) override;

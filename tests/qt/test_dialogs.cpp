@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,8 +17,38 @@
 #include "Main.h"
 #include "MapWidget.h"
 #include "QtPlatform.h"
+#include "StoryChart.h"
 #include "TForm2.h"
 #include "TForm3.h"
+
+namespace {
+
+// The story as a chart draws it, line by line.
+std::vector<TStoryTurn> Drawn(const StoryChart& chart) {
+  const QList<QLineSeries*> lines = chart.Lines();
+  std::vector<TStoryTurn> story;
+  for (int i = 0; i < lines[0]->count(); ++i) {
+    TStoryTurn t;
+    t.Turn = static_cast<Integer>(lines[0]->at(i).x());
+    Integer* values[] = {&t.VP, &t.Gold, &t.PlayerUnits, &t.Undead};
+    for (int k = 0; k < 4; ++k) {
+      if (lines[k]->at(i).x() != t.Turn) return {};  // every line on the same turns
+      *values[k] = static_cast<Integer>(lines[k]->at(i).y());
+    }
+    story.push_back(t);
+  }
+  return story;
+}
+
+// The chart stands inside its dialog and over none of its other parts.
+bool StandsAlone(const QWidget& dialog, const QWidget& chart) {
+  if (!dialog.rect().contains(chart.geometry())) return false;
+  for (const QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != &chart && w->isVisible() && w->geometry().intersects(chart.geometry())) return false;
+  return true;
+}
+
+}  // namespace
 
 class TestDialogs : public QObject {
   Q_OBJECT
@@ -44,7 +75,7 @@ class TestDialogs : public QObject {
     GameOver1();
     QVERIFY(QTest::qWaitForWindowExposed(d, kWaitMs));
     QCOMPARE(d->windowTitle(), QString("Game Over"));
-    QCOMPARE(d->size(), QSize(579, 325));
+    QCOMPARE(d->size(), QSize(1029, 325));
     QCOMPARE(d->minimumSize(), d->maximumSize());
     QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(d->Label1->text(), QString("GAME OVER!"));
@@ -54,6 +85,36 @@ class TestDialogs : public QObject {
     QCOMPARE(d->GameOverMemo->toPlainText(),
              Shown("Your Hero has been slain!\r\n\r\n" + StatisticsText()));
     QCOMPARE(d->frameGeometry().center(), form->frameGeometry().center());
+  }
+
+  // The options dialog's chart is the game's story, and follows it through an
+  // End Turn with the dialog open; the game-over dialog's is the lost game's
+  // whole story, beside its text.
+  void bothDialogsChartTheStory() {
+    auto form = StartedForm(1172, 900);
+    TForm3* options = form->Form3;
+    options->show();
+    QVERIFY(QTest::qWaitForWindowExposed(options, kWaitMs));
+    QCOMPARE(GameStory.size(), std::size_t{1});
+    QCOMPARE(Drawn(*options->Story), GameStory);
+    QVERIFY(StandsAlone(*options, *options->Story));
+
+    WatchUndead = Watch::Nothing;  // no pauses
+    QTest::mouseClick(form->BtnEndTurn, Qt::LeftButton);
+    WatchUndead = Watch::EveryStep;
+    QCOMPARE(TurnNumber, 2);
+    QCOMPARE(GameStory.size(), std::size_t{2});
+    QCOMPARE(Drawn(*options->Story), GameStory);
+    options->hide();
+
+    TForm2* over = form->Form2;
+    QVERIFY(over->isHidden());
+    MyGameStats.GameOverReason = "Your Hero was slain!";
+    GameOver1();
+    QVERIFY(QTest::qWaitForWindowExposed(over, kWaitMs));
+    QCOMPARE(Drawn(*over->Story), GameStory);
+    QVERIFY(StandsAlone(*over, *over->Story));
+    QVERIFY(over->Story->x() > over->GameOverMemo->geometry().right());
   }
 
   void newGameHidesTheDialogAndStartsOver() {

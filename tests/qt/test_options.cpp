@@ -56,7 +56,7 @@ class TestOptions : public QObject {
 
   void controlsStandWhereDesigned() {
     QCOMPARE(d->windowTitle(), QString("Options"));
-    QCOMPARE(d->size(), QSize(752, 471));
+    QCOMPARE(d->size(), QSize(752, 733));
     QCOMPARE(d->minimumSize(), d->maximumSize());
     const Qt::WindowFlags f = d->windowFlags();
     QVERIFY(!(f & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
