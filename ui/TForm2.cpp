@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "DialogPlace.h"
 #include "Game.h"
 #include "Guard.h"
 #include "HallOfFame.h"
@@ -86,7 +87,7 @@ void TForm2::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {
     const QRect g = main->frameGeometry();
     const QSize outer = frameGeometry().size();
-    move(g.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    move(OnScreen(*main, g.center() - QPoint(outer.width() / 2, outer.height() / 2)));
   }
   QWidget::showEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "Activity.h"
 #include "Combat.h"
 #include "ControlNames.h"
+#include "DialogPlace.h"
 #include "Difficulty.h"
 #include "Guard.h"
 #include "HallOfFame.h"
@@ -197,7 +198,8 @@ void TForm3::showEvent(QShowEvent* event) {
   if (QWidget* main = parentWidget()) {
     const QRect g = main->frameGeometry();
     const QSize outer = frameGeometry().size();
-    move(g.x() + (g.width() - outer.width()) / 2, g.y() + (g.height() - outer.height()) / 2);
+    move(OnScreen(*main, QPoint(g.x() + (g.width() - outer.width()) / 2,
+                                g.y() + (g.height() - outer.height()) / 2)));
   }
   ShowFileButtons();
   idleCheck_->start();

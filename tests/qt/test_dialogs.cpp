@@ -117,6 +117,25 @@ class TestDialogs : public QObject {
     QVERIFY(over->Story->x() > over->GameOverMemo->geometry().right());
   }
 
+  // Over a small main window the dialogs, now larger than it, still open with
+  // their title bars on the screen.
+  void dialogsOverASmallWindowOpenOnTheScreen() {
+    auto form = StartedForm(800, 600);
+    const QRect screen = form->screen()->availableGeometry();
+    form->move(screen.topLeft());
+    QVERIFY(QTest::qWaitFor([&] { return form->frameGeometry().topLeft() == screen.topLeft(); },
+                            kWaitMs));
+    for (QWidget* d : {static_cast<QWidget*>(form->Form2), static_cast<QWidget*>(form->Form3)}) {
+      QVERIFY(d->width() > form->width() || d->height() > form->height());
+      d->show();
+      QVERIFY(QTest::qWaitForWindowExposed(d, kWaitMs));
+      QVERIFY2(
+          d->frameGeometry().left() >= screen.left() && d->frameGeometry().top() >= screen.top(),
+          qPrintable(d->objectName()));
+      d->hide();
+    }
+  }
+
   void newGameHidesTheDialogAndStartsOver() {
     auto form = StartedForm(1172, 900);
     TurnNumber = 7;
