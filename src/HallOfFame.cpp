@@ -220,13 +220,18 @@ std::string HallOfFameText(const std::vector<TFameEntry>& list) {
 }
 
 std::optional<std::vector<TFameEntry>> ParseHallOfFame(std::string_view text) {
-  if (text.empty() || text.back() != '\n') return std::nullopt;
-  text.remove_suffix(1);
+  // What a text editor does to a file it saves (Windows line ends, a blank
+  // line, no newline at the end) leaves the games whole: read them.
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1)
-    lines.push_back(text.substr(start, nl - start));
-  lines.push_back(text.substr(start));
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) nl = text.size();
+    std::string_view line = text.substr(start, nl - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.empty()) lines.push_back(line);
+    start = nl + 1;
+  }
+  if (lines.empty()) return std::nullopt;
   if (lines.front() != kHeader || lines.size() - 1 > kFameSize) return std::nullopt;
   std::vector<TFameEntry> list;
   for (std::size_t i = 1; i < lines.size(); ++i) {

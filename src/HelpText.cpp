@@ -221,6 +221,35 @@ std::vector<THelpSection> HelpSections(const std::vector<THelpKey>& keys) {
   return {Controls(keys), Units(), Terrain(), BuildingsSection(), Spells()};
 }
 
+namespace {
+
+// A narrow window squeezes a table's columns, and the rich text then breaks
+// inside words, not only between them. So a short cell (a name, a figure)
+// never wraps, a heading takes two lines split at its middle space, and only
+// longer sentences wrap freely.
+constexpr const char* kWhole = " style=\"white-space:nowrap\"";
+constexpr std::size_t kShortCell = 20;
+
+std::string HeadingCell(const std::string& text) {
+  const std::size_t half = text.size() / 2;
+  std::size_t split = std::string::npos;
+  for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
+    if (split == std::string::npos ||
+        (at > half ? at - half : half - at) < (split > half ? split - half : half - split))
+      split = at;
+  const std::string shown = split == std::string::npos ? Escape(text)
+                                                       : Escape(text.substr(0, split)) + "<br>" +
+                                                             Escape(text.substr(split + 1));
+  return std::string("<th") + kWhole + ">" + shown + "</th>";
+}
+
+std::string BodyCell(const std::string& text) {
+  return std::string("<td") + (text.size() <= kShortCell ? kWhole : "") + ">" + Escape(text) +
+         "</td>";
+}
+
+}  // namespace
+
 std::string HelpHtml(const std::vector<THelpSection>& sections) {
   std::string h = "<p>";
   for (const THelpSection& s : sections)
@@ -231,11 +260,11 @@ std::string HelpHtml(const std::vector<THelpSection>& sections) {
     for (const std::string& p : s.Paragraphs) h += "<p>" + Escape(p) + "</p>";
     if (!s.Table.Header.empty()) {
       h += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
-      for (const std::string& c : s.Table.Header) h += "<th>" + Escape(c) + "</th>";
+      for (const std::string& c : s.Table.Header) h += HeadingCell(c);
       h += "</tr>";
       for (const auto& row : s.Table.Rows) {
         h += "<tr>";
-        for (const std::string& c : row) h += "<td>" + Escape(c) + "</td>";
+        for (const std::string& c : row) h += BodyCell(c);
         h += "</tr>";
       }
       h += "</table>";

@@ -97,7 +97,7 @@ std::string SpellPreview(int x, int y) {
   if (const std::string why = CastRefusal(x, y); !why.empty()) return "No cast: " + why;
   std::string s = "Left press: cast " + SpellName(S) + ", " + Str(SpellCost(S)) + " mana";
   if (S == spTeleport) return s + ": the Hero moves here";
-  if (S == spSummonDemon) return s + ": " + UnitTypes[utDemonicInfantry].Name + " appear here";
+  if (S == spSummonDemon) return s + ": " + UnitTypes[utDemonicInfantry].Name + " appears here";
   const TDice dice = SpellDice(S);
   std::vector<std::string> struck, warnings;
   StrikeHex(x, y, dice, struck, warnings);

@@ -2,6 +2,7 @@
 // window each time it is shown.
 #include "TForm2.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +82,14 @@ void TForm2::Button1Click() {
 
 void TForm2::Button2Click() {
   Guarded([] { GameOverRageQuit(); });
+}
+
+// A window manager may offer a close button all the same: closed, the dialog
+// would leave a lost game with every turn button grey and nothing saying why.
+// Only its own buttons (or a load from the options dialog) take it away; the
+// program's own close as it quits is not the window system's and goes ahead.
+void TForm2::closeEvent(QCloseEvent* event) {
+  if (event->spontaneous() && MyGameStats.GameOver) event->ignore();
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -174,6 +174,23 @@ std::string WithField(int field, const std::string& value) {
   return kHeader + line + "\n";
 }
 
+// A file saved again by a text editor is still the same games.
+TEST(FameText, WhatAnEditorChangesIsReadAsTheSameGames) {
+  const std::vector<TFameEntry> one = *ParseHallOfFame(kHeader + kGood);
+  ASSERT_EQ(one.size(), 1u);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"no last newline", kHeader + kGood.substr(0, kGood.size() - 1)},
+      {"a blank line at the end", kHeader + kGood + "\n"},
+      {"a blank line between", kHeader + "\n" + kGood},
+      {"Windows line ends",
+       "Oryn hall of fame, version 1\r\n" + kGood.substr(0, kGood.size() - 1) + "\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseHallOfFame(c.text), one) << c.name;
+}
+
 TEST_F(FameFiles, ADamagedFileIsSetAsideToldAndAFreshListBegins) {
   std::string eleven = kHeader;
   for (int i = 0; i < 11; ++i) eleven += kGood;
@@ -183,9 +200,6 @@ TEST_F(FameFiles, ADamagedFileIsSetAsideToldAndAFreshListBegins) {
   } cases[] = {
       {"empty", ""},
       {"another header", "Oryn hall of fame, version 2\n" + kGood},
-      {"no last newline", kHeader + kGood.substr(0, kGood.size() - 1)},
-      {"a blank line", kHeader + kGood + "\n"},
-      {"Windows line ends", "Oryn hall of fame, version 1\r\n" + kGood},
       {"a field missing", kHeader + "2026-12-13 09:40\t5\t120\t3\tNormal\t42\n"},
       {"a field too many", kHeader + "2026-12-13 09:40\t5\t120\t3\tNormal\t42\thero-slain\tx\n"},
       {"spaces for tabs", kHeader + "2026-12-13 09:40 5 120 3 Normal 42 hero-slain\n"},

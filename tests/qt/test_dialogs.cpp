@@ -1,6 +1,8 @@
 // The game-over dialog and the guard around every call into the core: the
 // dialog's summary and both of its buttons, and a failed run-time check in a
 // real handler reported in an error box while the game goes on.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -143,6 +145,12 @@ class TestDialogs : public QObject {
     GameOver1();
     MyGameStats.GameOver = true;  // as the loss's caller does
     const QString summary = form->Form2->GameOverMemo->toPlainText();
+    // The window manager's close would leave the lost game no way on: refused.
+    QCloseEvent fromWindowManager;
+    QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+    qApp->notify(form->Form2, &fromWindowManager);  // sendEvent would unmark it
+    QVERIFY(!fromWindowManager.isAccepted());
+    QVERIFY(form->Form2->isVisible());
     QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
     QVERIFY(form->Form2->isHidden());
     QCOMPARE(TurnNumber, 1);
