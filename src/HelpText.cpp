@@ -3,6 +3,7 @@
 #include "HelpText.h"
 
 #include "Combat.h"
+#include "Difficulty.h"
 #include "Game.h"
 #include "HexMap.h"
 #include "Movement.h"
@@ -187,6 +188,26 @@ THelpSection Spells() {
   return s;
 }
 
+THelpSection DifficultySection() {
+  THelpSection s;
+  s.Title = "Difficulty";
+  s.Paragraphs = {
+      "A new game starts at the difficulty chosen in the options (or given with "
+      "--difficulty); a loaded game keeps its own. Normal is the game as it was made; "
+      "the others change only these numbers."};
+  s.Table.Header = {"Difficulty",       "Starting gold",         "Skeletons a turn",
+                    "Zombies a turn",   "Your cavalry at start", "Skeletons at start",
+                    "Zombies at start", "Undead near the Hero"};
+  for (const TDifficultyPreset& p : DifficultyPresets()) {
+    const std::string near =
+        p.UndeadClearOfHero > 0 ? "none within " + Str(p.UndeadClearOfHero) + " hexes" : "anywhere";
+    // The start places one of each kind more than the scenario's number.
+    s.Table.Rows.push_back({p.Name, Str(p.StartGold), Str(p.SkelsPTurn), Str(p.ZombsPTurn),
+                            Str(p.StartCav), Str(p.StartSkel + 1), Str(p.StartZomb + 1), near});
+  }
+  return s;
+}
+
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -218,19 +239,22 @@ std::string DiceText(const TDice& dice) {
 }
 
 std::vector<THelpSection> HelpSections(const std::vector<THelpKey>& keys) {
-  return {Controls(keys), Units(), Terrain(), BuildingsSection(), Spells()};
+  return {Controls(keys), Units(), Terrain(), BuildingsSection(), Spells(), DifficultySection()};
 }
 
 namespace {
 
 // A narrow window squeezes a table's columns, and the rich text then breaks
 // inside words, not only between them. So a short cell (a name, a figure)
-// never wraps, a heading takes two lines split at its middle space, and only
+// never wraps, a longer heading takes two lines split at its middle space, and only
 // longer sentences wrap freely.
 constexpr const char* kWhole = " style=\"white-space:nowrap\"";
 constexpr std::size_t kShortCell = 20;
 
 std::string HeadingCell(const std::string& text) {
+  constexpr std::size_t kShortHeading = 12;
+  if (text.size() <= kShortHeading)
+    return std::string("<th") + kWhole + ">" + Escape(text) + "</th>";
   const std::size_t half = text.size() / 2;
   std::size_t split = std::string::npos;
   for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))

@@ -25,7 +25,7 @@ struct THelpKey {
   std::string Does;
 };
 
-// Controls, Units, Terrain, Buildings and Spells, in that order.
+// Controls, Units, Terrain, Buildings, Spells and Difficulty, in that order.
 std::vector<THelpSection> HelpSections(const std::vector<THelpKey>& keys);
 // The sections as one HTML page, each a heading with an anchor of its title.
 std::string HelpHtml(const std::vector<THelpSection>& sections);

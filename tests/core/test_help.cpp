@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Combat.h"
+#include "Difficulty.h"
 #include "Game.h"
 #include "HelpText.h"
 #include "HexMap.h"
@@ -60,12 +61,13 @@ class Help : public OpenMapTest {
 TEST_F(Help, SectionsInOrder) {
   std::vector<std::string> titles;
   for (const THelpSection& s : sections) titles.push_back(s.Title);
-  EXPECT_EQ(titles,
-            (std::vector<std::string>{"Controls", "Units", "Terrain", "Buildings", "Spells"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Controls", "Units", "Terrain", "Buildings", "Spells",
+                                              "Difficulty"}));
   EXPECT_EQ(Section("Controls").Table.Rows,
             (std::vector<std::vector<std::string>>{{"F1", "this help"}}));
   const std::string html = HelpHtml(sections);
-  for (const char* anchor : {"#Controls", "#Units", "#Terrain", "#Buildings", "#Spells"})
+  for (const char* anchor :
+       {"#Controls", "#Units", "#Terrain", "#Buildings", "#Spells", "#Difficulty"})
     EXPECT_NE(html.find(anchor), std::string::npos) << anchor;
 }
 
@@ -126,6 +128,33 @@ TEST_F(Help, BuildingsAsBuiltAndPaid) {
     EXPECT_EQ(row[Column(t, "Mana a turn")], std::to_string(BuildingPays[type].Mana));
     EXPECT_NE(row[Column(t, "Heals")].find(std::to_string(HealingPerTurn)), std::string::npos);
   }
+}
+
+// Each difficulty's row against a new game started at it.
+TEST_F(Help, DifficultiesAsANewGameStartsThem) {
+  const THelpTable t = Section("Difficulty").Table;
+  ASSERT_EQ(t.Rows.size(), DifficultyPresets().size());
+  const auto count = [](int type) {
+    int n = 0;
+    for (int u = 1; u <= MaxUnit; ++u) n += Troops[u].Active && Troops[u].UnitType == type;
+    return std::to_string(n);
+  };
+  for (const auto& row : t.Rows) {
+    SCOPED_TRACE(row[0]);
+    const auto level = ParseDifficulty(row[0]);
+    ASSERT_TRUE(level);
+    ResetGameState();
+    NewGameDifficulty = *level;
+    SeedRandom(7);
+    NewGame();
+    EXPECT_EQ(row[Column(t, "Starting gold")], std::to_string(GOLD));
+    EXPECT_EQ(row[Column(t, "Skeletons a turn")], std::to_string(MyScenario.SkelsPTurn));
+    EXPECT_EQ(row[Column(t, "Zombies a turn")], std::to_string(MyScenario.ZombsPTurn));
+    EXPECT_EQ(row[Column(t, "Your cavalry at start")], count(utCavalry));
+    EXPECT_EQ(row[Column(t, "Skeletons at start")], count(utSkeletons));
+    EXPECT_EQ(row[Column(t, "Zombies at start")], count(utZombies));
+  }
+  NewGameDifficulty = Difficulty::Normal;
 }
 
 TEST_F(Help, SpellsAsTheBookHasThem) {
