@@ -19,6 +19,7 @@
 #include "PasZip.h"
 #include "SaveGame.h"
 #include "StateDump.h"
+#include "Story.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
 
@@ -44,6 +45,9 @@ std::string BaselineText() {
   MyScenario.Name = "Basic Game";
   TurnNumber = 3;
   GOLD = 25;
+  // A story of three turns, so that the corpus starts with story lines.
+  GameStory = {{1, 0, 10, 1, 1}, {2, 4, 18, 1, 2}};
+  RecordTurn();
   return SaveGameText();
 }
 
@@ -58,18 +62,19 @@ struct Baseline {
   TScenario scenario;
   THero hero;
   TGameStats stats;
+  std::vector<TStoryTurn> story;
   Baseline() {
     text = BaselineText();
     if (!LoadGameText(text)) abort();
     dump = DumpGameState();
     turn = TurnNumber, xmax = XMAX, ymax = YMAX, maxUnit = MaxUnit, gold = GOLD;
     map = MAP, umap = UMAP, troops = Troops, buildings = Buildings;
-    scenario = MyScenario, hero = MyHero, stats = MyGameStats;
+    scenario = MyScenario, hero = MyHero, stats = MyGameStats, story = GameStory;
   }
   void Restore() const {
     TurnNumber = turn, XMAX = xmax, YMAX = ymax, MaxUnit = maxUnit, GOLD = gold;
     MAP = map, UMAP = umap, Troops = troops, Buildings = buildings;
-    MyScenario = scenario, MyHero = hero, MyGameStats = stats;
+    MyScenario = scenario, MyHero = hero, MyGameStats = stats, GameStory = story;
   }
 };
 
