@@ -4,6 +4,7 @@
 // told of every change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "HexGeometry.h"
 #include "Main.h"
 #include "MiscFunctions.h"
+#include "SaveGame.h"
 #include "Story.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
@@ -187,6 +189,39 @@ TEST_F(Story, ALostGameEndsAsTheGameOverDialogTellsIt) {
     EXPECT_EQ(std::vector<TStoryTurn>(GameStory.begin(), GameStory.begin() + kept),
               std::vector<TStoryTurn>(before.begin(), before.begin() + kept));
   }
+}
+
+// The charts redraw whenever the story is another: a new game, a load (also
+// of a file without a story), never a refused load.
+TEST_F(Story, TheWatcherIsToldOfEveryNewStory) {
+  BtnEndTurnClick();
+  const std::string saved = SaveGameText();
+  const std::vector<TStoryTurn> story = GameStory;
+  struct Case {
+    const char* name;
+    std::function<bool()> act;
+    bool told;
+  };
+  const Case cases[] = {
+      {"a new game",
+       [] {
+         NewGame();
+         return true;
+       },
+       true},
+      {"a load", [&] { return LoadGameText(saved); }, true},
+      {"a refused load", [&] { return !LoadGameText(saved + "0\r\n"); }, false},
+      {"a load of a file without a story",
+       [&] { return LoadGameText(saved.substr(0, saved.find("Turn 1 "))); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    told = 0;
+    ASSERT_TRUE(c.act());
+    EXPECT_EQ(told > 0, c.told);
+  }
+  ASSERT_TRUE(LoadGameText(saved));
+  EXPECT_EQ(GameStory, story);
 }
 
 // Turn numbers set back (a test's or a bug's) never leave the story out of
