@@ -52,10 +52,15 @@ StoryChart::StoryChart(QWidget* parent) : QChartView(parent) {
   // Nothing to press: the dialogs' keys and tab order stay theirs.
   setFocusPolicy(Qt::NoFocus);
   viewport()->setFocusPolicy(Qt::NoFocus);
+}
+
+// Made when first shown: the chart's lines, axes and legend cost a few
+// milliseconds each dialog, which the window's start need not pay.
+void StoryChart::MakeChart() {
   auto* c = new QChart;
   c->setMargins(QMargins(2, 2, 2, 2));
   c->setBackgroundRoundness(0);
-  c->setBackgroundBrush(parent->palette().window());
+  c->setBackgroundBrush(parentWidget()->palette().window());
   c->legend()->setAlignment(Qt::AlignBottom);
   c->legend()->setFont(UiFont(12));
   vp_ = MakeLine(c, "Victory points", QColor(40, 70, 170));
@@ -73,6 +78,7 @@ StoryChart::StoryChart(QWidget* parent) : QChartView(parent) {
 
 void StoryChart::Refresh() {
   if (!isVisible()) return;
+  if (!vp_) MakeChart();
   QList<QPointF> vp, gold, units, undead;
   int lowPoints = 0, highPoints = 0, highCount = 0;
   for (const TStoryTurn& t : GameStory) {

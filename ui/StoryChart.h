@@ -13,13 +13,19 @@ class StoryChart : public QChartView {
   explicit StoryChart(QWidget* parent);
   // Draws the story as it stands; while hidden it waits until shown.
   void Refresh();
-  // Victory points, gold, the player's units and the undead, in that order.
-  QList<QLineSeries*> Lines() const { return {vp_, gold_, units_, undead_}; }
+  // Victory points, gold, the player's units and the undead, in that order;
+  // none until first shown.
+  QList<QLineSeries*> Lines() const {
+    if (!vp_) return {};
+    return {vp_, gold_, units_, undead_};
+  }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLineSeries *vp_, *gold_, *units_, *undead_;
-  QValueAxis *turns_, *points_, *counts_;
+  void MakeChart();
+
+  QLineSeries *vp_ = nullptr, *gold_ = nullptr, *units_ = nullptr, *undead_ = nullptr;
+  QValueAxis *turns_ = nullptr, *points_ = nullptr, *counts_ = nullptr;
 };
