@@ -64,12 +64,15 @@ std::uint32_t OverviewColour::OfBuilding(int type) {
   }
 }
 
+// Down to the lowest (even) column's last row.
+int OverviewHeight(int hexPx) {
+  return XMAX >= 2 ? HexOriginY(2, YMAX) * hexPx / YSCALE + hexPx : YMAX * hexPx;
+}
+
 int OverviewHexPx(int width, int height) {
   if (XMAX < 1 || YMAX < 1) return 0;
-  // Height of the picture at p pixels a hex: the lowest (even) column's last row.
-  const auto heightAt = [](int p) { return ((YMAX - 1) * YSCALE + HalfRowDrop) * p / YSCALE + p; };
   int p = width / XMAX;
-  while (p > 0 && heightAt(p) > height) --p;
+  while (p > 0 && OverviewHeight(p) > height) --p;
   return p;
 }
 
@@ -81,7 +84,7 @@ TRect OverviewHexRect(const TOverview& o, int x, int y) {
 void PaintOverview(TOverview& o, int hexPx) {
   o.HexPx = std::max(hexPx, 0);
   o.Width = XMAX * o.HexPx;
-  o.Height = XMAX >= 2 ? OriginY(o, 2, YMAX) + o.HexPx : YMAX * o.HexPx;
+  o.Height = OverviewHeight(o.HexPx);
   o.Pixels.assign(static_cast<std::size_t>(o.Width) * static_cast<std::size_t>(o.Height),
                   OverviewColour::Background);
   if (o.HexPx == 0) return;

@@ -18,6 +18,8 @@ struct TOverview {
 // The largest hex size at which the map fits into width x height; 0 when
 // not even one pixel a hex fits.
 int OverviewHexPx(int width, int height);
+// The picture's height at hexPx pixels a hex.
+int OverviewHeight(int hexPx);
 // Repaints the picture for the current map at hexPx pixels a hex.
 void PaintOverview(TOverview& o, int hexPx);
 

@@ -18,9 +18,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "AI.h"
 #include "Activity.h"
@@ -116,6 +119,32 @@ constexpr QSize kMarkerSize(66, 68), kButtonSize(60, 60);
 const QColor kMarkerColour(255, 0, 0);
 // The width of the right column's panes.
 constexpr int kPaneWidth = 281;
+// The designed tops and feet of the column's lower parts.
+constexpr int kDesignTurnTop = 477, kDesignUndoTop = 524, kDesignUndoBottom = 552;
+constexpr int kProdPanelHeight = 518, kProdMemoHeight = 85, kButton1Top = 463;
+
+// The height a plain text box needs to show its text whole, with no scroll
+// bar: laid out as the box lays it out, word-wrapped at its width, line under
+// line; the box wants a margin above and below and one pixel more.
+int TextHeight(const QPlainTextEdit* box) {
+  const qreal margin = box->document()->documentMargin();
+  const qreal width = box->width() - 2 * box->frameWidth() - 2 * margin;
+  QTextOption option;
+  option.setWrapMode(box->wordWrapMode());
+  qreal height = 0;
+  for (const QString& paragraph : box->toPlainText().split('\n')) {
+    QTextLayout layout(paragraph, box->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(width);
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  return static_cast<int>(std::ceil(height + 2 * margin)) + 1 + 2 * box->frameWidth();
+}
 
 // How long after the map's first frame the sound player starts.
 constexpr int kSoundPlayerDelayMs = 300;
@@ -423,9 +452,11 @@ void TForm1::MakeSpellPanel() {
 }
 
 void TForm1::MakeTurnButtons() {
-  BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, 477, 82, 41, true);
-  BtnEndTurn = Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, 477, 106, 41, true);
-  BtnNextUnit = Place(MakeButton(this, "->", 19), "BtnNextUnit", 1083, 477, 81, 41, true);
+  BtnPrevUnit = Place(MakeButton(this, "<-", 19), "BtnPrevUnit", 883, kDesignTurnTop, 82, 41, true);
+  BtnEndTurn =
+      Place(MakeButton(this, "End Turn", 19), "BtnEndTurn", 971, kDesignTurnTop, 106, 41, true);
+  BtnNextUnit =
+      Place(MakeButton(this, "->", 19), "BtnNextUnit", 1083, kDesignTurnTop, 81, 41, true);
   connect(BtnPrevUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnPrevUnitClick(); }); });
   connect(BtnEndTurn, &QPushButton::clicked, this, [] { Guarded([] { BtnEndTurnClick(); }); });
   connect(BtnNextUnit, &QPushButton::clicked, this, [] { Guarded([] { BtnNextUnitClick(); }); });
@@ -433,7 +464,8 @@ void TForm1::MakeTurnButtons() {
   BtnEndTurn->setToolTip("End Turn (Return or E)");
   BtnNextUnit->setToolTip("Next unit (Tab or N)");
   // Under the turn buttons, greyed while there is no move to take back.
-  BtnUndo = Place(MakeButton(this, "Undo", 13), "BtnUndo", 883, 524, 82, 28, true);
+  BtnUndo = Place(MakeButton(this, "Undo", 13), "BtnUndo", 883, kDesignUndoTop, 82,
+                  kDesignUndoBottom - kDesignUndoTop, true);
   connect(BtnUndo, &QPushButton::clicked, this, [] { Guarded([] { BtnUndoClick(); }); });
   BtnUndo->setToolTip("Take back the last move (Ctrl+Z)");
   BtnUndo->setEnabled(false);
@@ -442,7 +474,7 @@ void TForm1::MakeTurnButtons() {
 // The production panel over the right column, hidden until the phase opens:
 // each kind's marker made before its button so that it lies behind it.
 void TForm1::MakeProdPanel() {
-  PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, 518, true);
+  PanProd = Place(MakePanel(this), "PanProd", 873, 0, 291, kProdPanelHeight, true);
   PanProd->hide();
   for (int k = 0; k < ProdKindCount; ++k) {
     const ProdKindLayout& kind = kProdKinds[k];
@@ -463,11 +495,12 @@ void TForm1::MakeProdPanel() {
     Lab[k]->setText(ProdLabel(core, kind.figures));
     Lab[k]->adjustSize();  // as the text needs
   }
-  ProdMemo = Place(MakePane(PanProd), "ProdMemo", 2, 372, 287, 85, false);
+  ProdMemo = Place(MakePane(PanProd), "ProdMemo", 2, 372, 287, kProdMemoHeight, false);
   ProdMemo->setReadOnly(true);  // nothing writes to it, and nothing typed is read
   ProdMemo->setTextInteractionFlags(Qt::NoTextInteraction);
   ProdMemo->setFocusPolicy(Qt::NoFocus);
   ProdMemo->setPalette(palette());  // a plain text box, not one of the blue panes
+  connect(ProdMemo, &QPlainTextEdit::textChanged, this, [this] { PlaceColumn(); });
   // Where the buttons would be, when the gold buys none of them.
   LabNoUnit =
       Place(new QLabel(PanProd), "LabNoUnit", kButtonLeft, kProdKinds[0].buttonTop, 250, 60, false);
@@ -485,7 +518,7 @@ void TForm1::MakeProdPanel() {
     });
   Button1 = MakeButton(PanProd, "End Production Phase", 19);
   Button1->setObjectName("Button1");
-  Button1->setGeometry(16, 463, 265, 41);
+  Button1->setGeometry(16, kButton1Top, 265, 41);
   connect(Button1, &QPushButton::clicked, this, [] { Guarded([] { Button1Click(); }); });
 }
 
@@ -540,21 +573,52 @@ void TForm1::MakeOverview() {
   };
   for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, Overview, qOverload<>(&QWidget::update));
-  PlaceOverview();
+  PlaceColumn();
 }
 
-// Under the turn buttons and Undo, as wide as the panes, down to the window's foot;
-// where the window is too short for a useful picture it stands aside.
-void TForm1::PlaceOverview() {
-  constexpr int kMinHexPx = 2, kGap = 8;
-  const int top = std::max(BtnEndTurn->geometry().bottom(), BtnUndo->geometry().bottom()) + kGap;
-  const QRect room(UnitInfo->x(), top, kPaneWidth, height() - top - kGap);
+// The column under the spell panel. The turn buttons and Undo keep their
+// designed place where the overview beneath them still shows the map at a
+// useful size; in a shorter window they rise towards the spell panel (or the
+// undead's progress, when that stands in the column). The overview takes
+// what is left down to the window's foot, below the production panel's place
+// so that the panel never covers it; where that is too little for a picture
+// it stands aside.
+void TForm1::PlaceColumn() {
+  constexpr int kGap = 8, kUsefulHexPx = 3, kMinHexPx = 2;
+  const QWidget* above = PanSpell;
+  if (UndeadProgress->x() >= UnitInfo->x()) above = BtnSkip;  // in the column
+  const int highest = above->geometry().bottom() + 1 + 6;
+  const int block = kDesignUndoBottom - kDesignTurnTop;
+  const int wanted = height() - kGap - OverviewHeight(kUsefulHexPx) - kGap - block;
+  const int top = std::max(highest, std::min(wanted, kDesignTurnTop));
+  for (QWidget* b : {BtnPrevUnit, BtnEndTurn, BtnNextUnit}) b->move(b->x(), top);
+  BtnUndo->move(BtnUndo->x(), top + kDesignUndoTop - kDesignTurnTop);
+  FitProdMemo();
+
+  const int overviewTop =
+      std::max(BtnUndo->geometry().bottom(), PanProd->geometry().bottom()) + 1 + kGap;
+  const QRect room(UnitInfo->x(), overviewTop, kPaneWidth, height() - overviewTop - kGap);
   const int px = OverviewHexPx(room.width(), room.height());
   Overview->setVisible(px >= kMinHexPx);
   // Only as tall as the picture: the rest of the column stays the window's.
-  TOverview probe;
-  PaintOverview(probe, px);
-  Overview->setGeometry(room.x(), room.y(), room.width(), std::max(probe.Height, 1));
+  Overview->setGeometry(room.x(), room.y(), room.width(), std::max(OverviewHeight(px), 1));
+  PlaceHoverLine();  // the overview may have come down to it, or left it
+}
+
+// The panel's text box is as tall as its text, so that the turn's summary
+// under the phase's instruction reads whole; the button and the panel's foot
+// follow it down, as far as the window allows. A panel that comes down to
+// Undo covers it whole (Undo takes nothing back in the phase).
+void TForm1::FitProdMemo() {
+  constexpr int kGap = 8, kUndoMargin = 6;
+  int foot = kProdPanelHeight + std::max(0, TextHeight(ProdMemo) - kProdMemoHeight);
+  const QRect undo = BtnUndo->geometry();
+  if (foot > undo.top()) foot = std::max(foot, undo.bottom() + 1 + kUndoMargin);
+  foot = std::max(kProdPanelHeight, std::min(foot, height() - kGap));
+  const int grow = foot - kProdPanelHeight;
+  ProdMemo->resize(ProdMemo->width(), kProdMemoHeight + grow);
+  Button1->move(Button1->x(), kButton1Top + grow);
+  PanProd->resize(PanProd->width(), foot);
 }
 
 void TForm1::MakeTimers() {
@@ -602,6 +666,7 @@ void TForm1::FitTurnDisplay() {
   TurnDisplay->resize(std::max(kTurnDisplayWidth, needed), TurnDisplay->height());
   TurnDisplay->setCursorPosition(0);
   PlaceUndeadProgress();
+  PlaceColumn();  // the progress may have gone into the column, or left it
 }
 
 // The undead's progress and Skip follow the turn line; where the window is
@@ -677,9 +742,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   for (const Anchor& a : anchors_) a.w->move(w - a.fromRight, a.w->y());
   PlaceUndeadProgress();
   MyNewResize();
-  PlaceOverview();
-  PlaceHoverLine();  // the overview may have grown down to it
-  RefreshHover();    // the map may have moved under a still pointer
+  PlaceColumn();
+  RefreshHover();  // the map may have moved under a still pointer
   QWidget::resizeEvent(event);
 }
 

@@ -132,7 +132,8 @@ class TForm1 : public QWidget {
   void MakeTimers();
   void MakeHelpAndLog();
   void MakeOverview();
-  void PlaceOverview();
+  void PlaceColumn();
+  void FitProdMemo();
   void PlaceHoverLine();
   void RefreshHoverAfterOrders();
   // The event filter's jobs; each returns true when it took the event.

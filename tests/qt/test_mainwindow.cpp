@@ -11,13 +11,18 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "AI.h"
 #include "FormFixture.h"
+#include "Game.h"
 #include "HexMap.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "MessageLog.h"
+#include "Messages.h"
+#include "OverviewWidget.h"
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -96,6 +101,79 @@ class TestMainWindow : public QObject {
     for (QWidget* b : {form->BtnPrevUnit, form->BtnEndTurn, form->BtnNextUnit})
       QVERIFY2(form->rect().contains(b->geometry()), qPrintable(b->objectName()));
     QCOMPARE(form->windowHandle()->size(), least);
+  }
+
+  // At every size from the smallest up, every part of the right column that
+  // shows lies whole inside the window and over no other, the overview
+  // among them while the undead act; while the production panel shows it
+  // covers only the parts of the move phase, and the overview (where it fits)
+  // stays clear of it, also when the panel grows for a long turn summary.
+  void rightColumnFitsTheWindowAtEverySize_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("production");
+    const struct {
+      const char* name;
+      QSize size;
+    } sizes[] = {
+        {"smallest", {800, 600}},  {"small", {1024, 768}},        {"short, wide", {1600, 600}},
+        {"designed", {1172, 900}}, {"narrow, tall", {800, 1100}}, {"large", {1600, 1200}},
+    };
+    for (const auto& s : sizes) {
+      QTest::newRow(qPrintable(QString(s.name) + ", undead turn")) << s.size << false;
+      QTest::newRow(qPrintable(QString(s.name) + ", production")) << s.size << true;
+    }
+  }
+  void rightColumnFitsTheWindowAtEverySize() {
+    QFETCH(QSize, window);
+    QFETCH(bool, production);
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, window.width(), window.height()));
+    // The longest turn line puts the undead's progress into the column.
+    form->TurnDisplay->setText("Turn 1000        Gold:10000");
+    form->HoverInfo->setText("Left press: move, 4 MP");
+    if (production) {
+      GOLD = 200;
+      TurnNumber = ProductionEvery;
+      ProductionPhaseOn();
+      Plat().SetText("Memo1", Plat().GetText("Memo1") + CRLF + TurnSummary({12, 140, 3, 25}));
+    } else {
+      for (const char* shown : {"PanSpell", "UndeadProgress", "BtnSkip"})
+        Plat().SetVisible(shown, true);
+    }
+    // What the production panel may lie over: the parts of the move phase.
+    QWidget* const movePhase[] = {form->UnitInfo,    form->Memo1,      form->PanSpell,
+                                  form->BtnPrevUnit, form->BtnEndTurn, form->BtnNextUnit,
+                                  form->BtnUndo};
+    QWidget* const column[] = {form->UnitInfo,    form->Memo1,          form->PanSpell,
+                               form->BtnPrevUnit, form->BtnEndTurn,     form->BtnNextUnit,
+                               form->BtnUndo,     form->UndeadProgress, form->BtnSkip,
+                               form->Overview,    form->PanProd,        form->HoverInfo};
+    const QRect panel = form->PanProd->geometry();
+    std::vector<QWidget*> shown;
+    for (QWidget* w : column) {
+      if (!w->isVisibleTo(form.get())) continue;
+      if (production && w != form->PanProd && w->geometry().intersects(panel)) {
+        // Behind the panel, and whole: no half of a button peeks out.
+        QVERIFY2(std::find(std::begin(movePhase), std::end(movePhase), w) != std::end(movePhase),
+                 qPrintable(w->objectName()));
+        QVERIFY2(panel.contains(w->geometry()), qPrintable(w->objectName()));
+        continue;
+      }
+      shown.push_back(w);
+    }
+    for (QWidget* w : shown) {
+      QVERIFY2(form->rect().contains(w->geometry()), qPrintable(w->objectName()));
+      for (QWidget* other : shown)
+        QVERIFY2(w == other || !w->geometry().intersects(other->geometry()),
+                 qPrintable(w->objectName() + " over " + other->objectName()));
+    }
+    if (!production) {
+      QVERIFY(form->Overview->isVisibleTo(form.get()));
+      QVERIFY(form->BtnUndo->isVisibleTo(form.get()));
+    } else {
+      QVERIFY(form->PanProd->isVisibleTo(form.get()));
+      QVERIFY(panel.contains(form->BtnEndTurn->geometry()));
+    }
   }
 
   void viewFitsTheWindow_data() {

@@ -17,6 +17,8 @@
 #include "HexMap.h"
 #include "Main.h"
 #include "MapWidget.h"
+#include "MessageLog.h"
+#include "Messages.h"
 #include "PanelWidgets.h"
 #include "Pictures.h"
 #include "SaveGame.h"
@@ -196,6 +198,48 @@ class TestProdPanel : public QObject {
                  qPrintable(w->objectName()));
       }
     }
+  }
+
+  // The turn's summary under the phase's instruction reads whole in the
+  // panel's text box, with no scroll bar: the box and the panel grow down for
+  // it and shrink back when the phase ends.
+  void summaryReadsWholeInThePanel_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("unitsLost");
+    QTest::addColumn<int>("buildingsLost");
+    QTest::newRow("smallest, short summary") << QSize(800, 600) << 1 << 0;
+    QTest::newRow("smallest, long summary") << QSize(800, 600) << 12 << 3;
+    QTest::newRow("designed, short summary") << QSize(1172, 900) << 2 << 0;
+    QTest::newRow("designed, long summary") << QSize(1172, 900) << 12 << 3;
+  }
+  void summaryReadsWholeInThePanel() {
+    QFETCH(QSize, window);
+    QFETCH(int, unitsLost);
+    QFETCH(int, buildingsLost);
+    auto form = StartedForm();
+    QVERIFY(ResizeForm(*form, window.width(), window.height()));
+    const QRect panel = form->PanProd->geometry(), box = form->ProdMemo->geometry(),
+                button = form->Button1->geometry();
+    GOLD = 200;
+    TurnNumber = ProductionEvery;
+    ProductionPhaseOn();
+    // As the end of the turn adds it.
+    const std::string text = Plat().GetText("Memo1") + CRLF +
+                             TurnSummary({unitsLost, 28, buildingsLost, buildingsLost * 5});
+    Plat().SetText("Memo1", text);
+    QCOMPARE(form->ProdMemo->toPlainText(), Shown(text));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QScrollBar* bar = form->ProdMemo->verticalScrollBar();
+    QCOMPARE(bar->maximum(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), kWaitMs);  // the box hides it a moment later
+    QVERIFY(form->Button1->y() > form->ProdMemo->geometry().bottom());
+    QVERIFY(form->PanProd->contentsRect().contains(form->Button1->geometry()));
+    QVERIFY(form->rect().contains(form->PanProd->geometry()));
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->PanProd->geometry(), panel);
+    QCOMPARE(form->ProdMemo->geometry(), box);
+    QCOMPARE(form->Button1->geometry(), button);
   }
 
   // The panel's buttons reach the game: choosing a kind moves the marker,
