@@ -535,9 +535,13 @@ void TForm1::MakeDialogs() {
   connect(close, &QShortcut::activated, Form3->Button1, &QPushButton::click);
   // Both charts follow the story while they show, the options dialog's also
   // through an End Turn or a load with it open.
+  // The statistics beside the options chart follow with it, unless the dialog
+  // is telling how a save or a load went.
   WatchStory([this] {
     Form2->Story->Refresh();
     Form3->Story->Refresh();
+    if (Form3->isVisible() && Form3->OptMemo->toPlainText().startsWith("Turn Number:"))
+      Guarded([this] { plat_->SetText("OptMemo", StatisticsText()); });
   });
 }
 
@@ -942,7 +946,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (SkipKey(event) || GameKey(watched, event) || Wheel(watched, event)) return true;
+  if (SkipKey(watched, event) || GameKey(watched, event) || Wheel(watched, event)) return true;
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   // Off the map there is no hex under the pointer.
   if (watched == MapImage && event->type() == QEvent::Leave) HoverInfo->clear();
@@ -951,9 +955,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// Space and Escape skip the pauses of the undead's turn, wherever the focus is.
-bool TForm1::SkipKey(QEvent* event) {
+// Space and Escape skip the pauses of the undead's turn wherever the focus is
+// in this window; in another (the help, the log, a dialog) they are its own,
+// Escape closing it.
+bool TForm1::SkipKey(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !MayRun(Order::SkipUndeadTurn)) return false;
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Space && key != Qt::Key_Escape) return false;
   Guarded([] { SkipUndeadTurn(); });

@@ -137,7 +137,7 @@ class TForm1 : public QWidget {
   void PlaceHoverLine();
   void RefreshHoverAfterOrders();
   // The event filter's jobs; each returns true when it took the event.
-  bool SkipKey(QEvent* event);
+  bool SkipKey(QObject* watched, QEvent* event);
   bool GameKey(QObject* watched, QEvent* event);
   bool Wheel(QObject* watched, QEvent* event);
   void SpellButtonHover(QObject* watched, QEvent* event);

@@ -107,6 +107,7 @@ class TestDialogs : public QObject {
     QCOMPARE(TurnNumber, 2);
     QCOMPARE(GameStory.size(), std::size_t{2});
     QCOMPARE(Drawn(*options->Story), GameStory);
+    QCOMPARE(options->OptMemo->toPlainText(), Shown(StatisticsText()));  // beside it
     options->hide();
 
     TForm2* over = form->Form2;

@@ -121,6 +121,32 @@ class TestNewPlayer : public QObject {
     QCOMPARE(QString::fromStdString(CheckInvariants()), QString());
   }
 
+  // While the undead act, Escape in the help closes the help; the turn goes
+  // on watched. In the main window it skips the pauses, as before.
+  void escapeInTheHelpDuringTheUndeadTurnClosesIt() {
+    auto form = StartedForm();
+    form->Form3->TBDisplaySpeed->setValue(0);
+    QtPlatform& plat = form->Platform();
+    bool pressed = false, helpClosed = false, skippedByHelp = true, skippedByMap = false;
+    plat.onPumpStart = [&] {
+      if (pressed || !AI_TURN_IN_PROGRESS) return;
+      pressed = true;
+      form->BtnHelp->click();
+      QTest::keyClick(form->Help->Browser, Qt::Key_Escape);
+      helpClosed = form->Help->isHidden();
+      skippedByHelp = SkipPauses;
+      QTest::keyClick(form->MapImage, Qt::Key_Escape);
+      skippedByMap = SkipPauses;
+    };
+    form->BtnEndTurn->click();
+    plat.onPumpStart = nullptr;
+    QVERIFY(pressed);
+    QVERIFY(helpClosed);
+    QVERIFY(!skippedByHelp);
+    QVERIFY(skippedByMap);
+    QCOMPARE(TurnNumber, 2);
+  }
+
   // The overview shows a change at the present that shows it on the map,
   // frames the view, and a press there moves the view.
   void overviewFollowsTheMapAndMovesTheView() {
