@@ -16,6 +16,7 @@ QLineSeries* MakeLine(QChart* chart, const char* name, const QColor& colour) {
   auto* line = new QLineSeries(chart);
   line->setName(name);
   line->setPen(QPen(colour, 2));
+  line->setPointsVisible(true);  // a story of one turn is a point, not yet a line
   chart->addSeries(line);
   return line;
 }
