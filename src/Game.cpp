@@ -87,6 +87,7 @@ void NewGameFromSeed(std::uint32_t seed) {
 
 void ForgetOldGameInWindow() {
   ForgetMoves();
+  ForgetTurnSummary();
   if (Phase == CAST) Phase = MOVE;
   Plat().SetVisible("Form2", false);       // a lost game's summary is not the new game's
   Plat().SetVisible("HallOfFame", false);  // nor is its row in the hall of fame

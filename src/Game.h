@@ -17,8 +17,8 @@ void NewGameFromSeed(std::uint32_t seed);
 // loaded one: the moves that could be taken back, the game-over dialog, the
 // unit information, an armed spell (frames, cursor and the CAST phase: the
 // selection it belonged to is gone) and the unit buttons greyed for want of a
-// unit that could move. The production panel goes only when the phase is
-// over, as it is in a new game.
+// unit that could move, and the old game's turn summary. The production panel
+// goes only when the phase is over, as it is in a new game.
 void ForgetOldGameInWindow();
 // The turn line "Turn N        Gold:G" of the turn display.
 std::string TurnLine();
@@ -63,6 +63,9 @@ inline constexpr TIncome BuildingPays[] = {
 // End Turn: repairs, the undead's turn, points, income, healing, mana, new
 // undead, the next turn's line and, every fifth turn, the production phase.
 void NewTurn();
+// Takes the turn's summary line, which names the turn just ended, out of the
+// message pane; the pane's other lines stay.
+void ForgetTurnSummary();
 // Grey out and restore End Turn, Options and the two unit buttons.
 void DisableFormControls();
 void EnableFormControls();

@@ -3,6 +3,7 @@
 // buttons while the cycle runs.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AI.h"
@@ -180,6 +181,28 @@ void EnableFormControls() {
   for (const char* b : kTurnButtons) Plat().SetEnabled(b, true);
 }
 
+void ForgetTurnSummary() {
+  if (ShownTurnSummary.empty()) return;
+  const std::string pane = Plat().GetText("Memo1");
+  std::vector<std::string> kept;
+  bool found = false;
+  for (std::size_t start = 0; start <= pane.size();) {
+    const std::size_t end = std::min(pane.find(CRLF, start), pane.size());
+    std::string line = pane.substr(start, end - start);
+    if (line == ShownTurnSummary)
+      found = true;
+    else
+      kept.push_back(std::move(line));
+    start = end + CRLF.size();
+  }
+  ShownTurnSummary.clear();
+  // A pane the summary has left already keeps its text exactly.
+  if (!found) return;
+  std::string text;
+  for (std::size_t i = 0; i < kept.size(); ++i) text += (i ? CRLF : "") + kept[i];
+  Plat().SetText("Memo1", text);
+}
+
 // The buttons come back even when a step fails; the failure then goes on to
 // the caller, and the new turn's sound and production phase do not come.
 void NewTurn() {
@@ -215,6 +238,7 @@ void NewTurn() {
   const std::string summary = TurnSummary(losses);
   const std::string pane = Plat().GetText("Memo1");
   Plat().SetText("Memo1", pane.empty() ? summary : pane + CRLF + summary);
+  ShownTurnSummary = summary;
   LogMessage(summary, TurnNumber - 1, true);  // the turn just ended
 }
 

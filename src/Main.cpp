@@ -27,6 +27,7 @@ bool RenderUnits = false;
 TScenario MyScenario;
 TGameStats MyGameStats;
 std::vector<TStoryTurn> GameStory;
+std::string ShownTurnSummary;
 THero MyHero;
 Integer CntSumUnits = 0;
 bool NO_MOVE_THROUGH_UNITS = false;
@@ -71,6 +72,7 @@ void ResetGameState() {
   MyScenario = {};
   MyGameStats = {};
   GameStory.clear();
+  ShownTurnSummary.clear();
   MyHero = {};
   CntSumUnits = 0;
   NO_MOVE_THROUGH_UNITS = false;

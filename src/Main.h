@@ -191,6 +191,9 @@ extern bool SHOW_HEX_LINES;         // draw hex outlines
 extern bool SkipPauses;
 // The game's story, turn by turn, the turns rising (Story.h).
 extern std::vector<TStoryTurn> GameStory;
+// The turn summary last added to the message pane, taken out again when a
+// new or a loaded game starts (ForgetTurnSummary).
+extern std::string ShownTurnSummary;
 
 // How much of the undead's turn the player watches (an option): every step,
 // their attacks alone (marches run unseen, without pauses), or nothing, as if

@@ -10,7 +10,9 @@
 #include "HexMap.h"
 #include "Main.h"
 #include "MessageLog.h"
+#include "Messages.h"
 #include "MiscFunctions.h"
+#include "SaveGame.h"
 #include "TestPlatform.h"
 #include "UTroops.h"
 #include "UnitTypes.h"
@@ -85,6 +87,43 @@ TEST_F(TurnReport, TheSumFollowsTheProductionInstruction) {
   EXPECT_EQ(plat.texts["Memo1"],
             "Select Unit to Purchase\r\nClick on Map to Place Unit\r\nMust be in a Vacant Town"
             "\r\nThis turn: no units lost, no damage taken");
+}
+
+// The sum names the turn just ended: a new or a loaded game takes it out of
+// the message pane and leaves the pane's other lines, as it leaves the
+// game's own messages; a sum a later message has replaced is gone already.
+TEST_F(TurnReport, TheSumIsNotCarriedIntoANewOrLoadedGame) {
+  const struct {
+    const char* name;
+    bool load;
+    const char* under;     // a line added under the sum, as a failed autosave adds it
+    const char* replaced;  // a message that took the sum's place
+    const char* pane;      // after the new game or the load
+  } cases[] = {
+      {"new game", false, nullptr, nullptr, ""},
+      {"load", true, nullptr, nullptr, ""},
+      {"new game, a line under the sum", false, "Autosave failed: disk full", nullptr,
+       "Autosave failed: disk full"},
+      {"load, a line under the sum", true, "Autosave failed: disk full", nullptr,
+       "Autosave failed: disk full"},
+      {"load, the sum replaced by a refusal", true, nullptr, "Hex Must Be Vacant!",
+       "Hex Must Be Vacant!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeedRandom(5);
+    NewGame();
+    const std::string saved = SaveGameText();
+    NewTurn();
+    ASSERT_EQ(plat.texts["Memo1"].rfind("This turn: ", 0), 0u);
+    if (c.under) plat.texts["Memo1"] += CRLF + c.under;
+    if (c.replaced) PlayerMessage(c.replaced);
+    if (c.load)
+      ASSERT_TRUE(LoadGameText(saved));
+    else
+      NewGame();
+    EXPECT_EQ(plat.texts["Memo1"], c.pane);
+  }
 }
 
 TEST_F(TurnReport, RefusalsAreLoggedAndTheLogStaysBounded) {
