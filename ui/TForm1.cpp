@@ -614,10 +614,10 @@ void TForm1::PlaceColumn() {
 // follow it down, as far as the window allows. A panel that comes down to
 // Undo covers it whole (Undo takes nothing back in the phase).
 void TForm1::FitProdMemo() {
-  constexpr int kGap = 8, kUndoMargin = 6;
+  constexpr int kGap = 8;
   int foot = kProdPanelHeight + std::max(0, TextHeight(ProdMemo) - kProdMemoHeight);
   const QRect undo = BtnUndo->geometry();
-  if (foot > undo.top()) foot = std::max(foot, undo.bottom() + 1 + kUndoMargin);
+  if (foot > undo.top()) foot = std::max(foot, undo.bottom() + 1);
   foot = std::max(kProdPanelHeight, std::min(foot, height() - kGap));
   const int grow = foot - kProdPanelHeight;
   ProdMemo->resize(ProdMemo->width(), kProdMemoHeight + grow);
