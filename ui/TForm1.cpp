@@ -711,6 +711,13 @@ void TForm1::OpenOptions() {
   plat_->ShowWindow("Form3");
 }
 
+// At a zoom, the line is placed anew: the zoom's label makes way for a long line.
+void TForm1::ShowHover(const QString& text) {
+  if (text == HoverInfo->text()) return;
+  HoverInfo->setText(text);
+  if (plat_->ZoomNow() != 100) PlaceHoverLine();
+}
+
 // The hex under the pointer (the hit test's answer, without moving the
 // game's own cursor hex) and what it holds.
 void TForm1::UpdateHover(int x, int y) {
@@ -718,7 +725,7 @@ void TForm1::UpdateHover(int x, int y) {
     const THexNum kept = HexCurs;
     const THexNum h = MouseHex(x, y);
     HexCurs = kept;
-    HoverInfo->setText(QString::fromStdString(HoverText(h.x, h.y)));
+    ShowHover(QString::fromStdString(HoverText(h.x, h.y)));
   });
 }
 
@@ -726,12 +733,12 @@ void TForm1::UpdateHover(int x, int y) {
 // now under the pointer; empty when the map is not what the pointer is over.
 void TForm1::RefreshHover() {
   if (!isVisible()) {  // asks the window system nothing before the window shows
-    HoverInfo->clear();
+    ShowHover({});
     return;
   }
   const QPoint global = QCursor::pos();
   if (QApplication::widgetAt(global) != MapImage) {
-    HoverInfo->clear();
+    ShowHover({});
     return;
   }
   const QPoint p = MapImage->ToMap(MapImage->mapFromGlobal(global));
@@ -834,10 +841,13 @@ void TForm1::PlaceHoverLine() {
   };
   const QList<QWidget*> parts = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   if (std::none_of(parts.begin(), parts.end(), inTheWay)) line = wide;
-  // The zoom, when not full size, at the line's right end.
-  const int zoomWidth = ZoomInfo->isVisibleTo(this)
-                            ? ZoomInfo->fontMetrics().horizontalAdvance(ZoomInfo->text()) + 12
-                            : 0;
+  // The zoom, when not full size, at the line's right end; it makes way for
+  // a hover line that needs the whole width.
+  const int textWidth = HoverInfo->fontMetrics().horizontalAdvance(HoverInfo->text());
+  const int labelWidth = ZoomInfo->fontMetrics().horizontalAdvance(ZoomInfo->text()) + 12;
+  const bool zoomShown = plat_->ZoomNow() != 100 && textWidth <= line.width() - labelWidth;
+  ZoomInfo->setVisible(zoomShown);
+  const int zoomWidth = zoomShown ? labelWidth : 0;
   HoverInfo->setGeometry(line.adjusted(0, 0, -zoomWidth, 0));
   ZoomInfo->setGeometry(HoverInfo->geometry().right() + 1, line.y(), zoomWidth, line.height());
 }
@@ -871,8 +881,7 @@ void TForm1::ZoomMap(int outward, std::optional<QPoint> pointer) {
 void TForm1::ShowZoom() {
   const int zoom = plat_->ZoomNow();
   ZoomInfo->setText(QString("Map at %1%").arg(zoom));
-  ZoomInfo->setVisible(zoom != 100);
-  MyNewResize();
+  MyNewResize();  // places the hover line, and shows the zoom where it fits
   Overview->update();
   RefreshHover();
 }
@@ -949,7 +958,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (SkipKey(watched, event) || GameKey(watched, event) || Wheel(watched, event)) return true;
   if (watched == PanProd && event->type() == QEvent::Hide) ProdMemo->clear();  // the phase is over
   // Off the map there is no hex under the pointer.
-  if (watched == MapImage && event->type() == QEvent::Leave) HoverInfo->clear();
+  if (watched == MapImage && event->type() == QEvent::Leave) ShowHover({});
   SpellButtonHover(watched, event);
   StartSoundsAfterFirstFrame(watched, event);
   return QWidget::eventFilter(watched, event);

@@ -135,6 +135,7 @@ class TForm1 : public QWidget {
   void PlaceColumn();
   void FitProdMemo();
   void PlaceHoverLine();
+  void ShowHover(const QString& text);
   void RefreshHoverAfterOrders();
   // The event filter's jobs; each returns true when it took the event.
   bool SkipKey(QObject* watched, QEvent* event);

@@ -172,6 +172,33 @@ class TestZoom : public QObject {
     QVERIFY(form->ZoomInfo->isHidden());
   }
 
+  // In a narrow window the zoom's label makes way for a hover line that needs
+  // the whole width, and comes back when the line is short again.
+  void theZoomLabelMakesWayForALongHoverLine() {
+    auto form = StartedForm(800, 600);
+    const QLabel* line = form->HoverInfo;
+    QCursor::setPos(form->BtnEndTurn->mapToGlobal(form->BtnEndTurn->rect().center()));
+    QTest::keyClick(form->MapImage, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(line->text(), QString());
+    QVERIFY(form->ZoomInfo->isVisible());
+    const int beside = line->width();  // the room the label leaves
+    QVERIFY(!form->ZoomInfo->geometry().intersects(line->geometry()));
+
+    QTest::keyClick(form->MapImage, Qt::Key_Tab);  // a unit, brought into view
+    QVERIFY(Uselected > 0);
+    const TTroop& t = Troops[Uselected];
+    QCursor::setPos(form->MapImage->mapToGlobal(Shown(HexCentre(t.x, t.y), 75)));
+    QTRY_VERIFY(line->text().contains("deselect"));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > beside);
+    QVERIFY(form->ZoomInfo->isHidden());
+    QVERIFY(line->width() > beside);
+
+    QCursor::setPos(form->BtnEndTurn->mapToGlobal(form->BtnEndTurn->rect().center()));
+    QTRY_COMPARE(line->text(), QString());
+    QVERIFY(form->ZoomInfo->isVisible());
+    QCOMPARE(line->width(), beside);
+  }
+
   void keysStepThroughTheZooms_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
