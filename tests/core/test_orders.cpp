@@ -26,27 +26,6 @@ class Orders : public OpenMapTest {
     OpenMapTest::SetUp();
     Phase = MOVE;
   }
-  // The centre of the hex's picture.
-  static TPoint Inside(int x, int y) {
-    const TPoint o = HexOrigin(x, y);
-    return {o.x + 36, o.y + 36};
-  }
-  void Press(MouseButton b, int x, int y) {
-    const TPoint p = Inside(x, y);
-    const THexNum h = MouseHex(p.x, p.y);
-    ASSERT_TRUE(h.x == x && h.y == y) << x << ":" << y;
-    MapImageMouseDown(b, p.x, p.y);
-  }
-  void Left(int x, int y) { Press(MouseButton::Left, x, y); }
-  void Right(int x, int y) { Press(MouseButton::Right, x, y); }
-  // What the window delivers for a double click: press, double click, press.
-  void DoubleClick(int x, int y) {
-    plat.pointerOnMap = Inside(x, y);
-    Left(x, y);
-    MapImageDblClick();
-    Left(x, y);
-  }
-  int Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
   bool Drew(const std::string& d) const {
     return std::find(plat.draws.begin(), plat.draws.end(), d) != plat.draws.end();
   }
@@ -274,7 +253,7 @@ TEST_F(Orders, DoubleClickEndsAUnitsMoves) {
 // would take are the next turn's once the cycle has given them back.
 TEST_F(Orders, DoubleClickWaitsForTheTurnCycleAndThePhase) {
   const int p = Add(5, 5, 1);
-  plat.pointerOnMap = Inside(5, 5);
+  plat.pointerOnMap = PictureCentre(5, 5);
   AI_TURN_IN_PROGRESS = true;
   MapImageDblClick();
   EXPECT_EQ(Troops[p].MoveLeft, 3);
@@ -303,7 +282,7 @@ TEST_F(Orders, PressesOutsideTheMoveOrdersOnlyEmptyThePane) {
     Uselected = p;
     plat.texts["Memo1"] = "old";
     plat.ClearRecords();
-    Press(c.button, 5, 6);
+    PressHex(c.button, 5, 6);
     EXPECT_EQ(plat.texts["Memo1"], "");
     EXPECT_TRUE(plat.draws.empty());
     EXPECT_EQ(Troops[s].Hp, 10);
@@ -362,9 +341,9 @@ TEST_F(Orders, RoutingTable) {
     plat.texts["Memo1"] = "old";
     const bool left = c.button == MouseButton::Left;
     const TPoint at = !c.onMap                  ? TPoint{5000, 10}
-                      : left && c.phase == MOVE ? Inside(5, 5)
-                      : left && c.phase == PROD ? Inside(12, 12)
-                                                : Inside(10, 9);
+                      : left && c.phase == MOVE ? PictureCentre(5, 5)
+                      : left && c.phase == PROD ? PictureCentre(12, 12)
+                                                : PictureCentre(10, 9);
     MapImageMouseDown(c.button, at.x, at.y);
     EXPECT_EQ(HexCurs.x > 0, c.onMap) << name;
     EXPECT_EQ(Uselected, c.order == Select ? p : hero) << name;

@@ -22,16 +22,8 @@
 
 namespace {
 
-// An open 38 x 18 map at turn 1 with no arrivals unless a test asks for them.
-class TurnCycle : public OpenMapTest {
+class TurnCycle : public QuietTurnTest {
  protected:
-  void SetUp() override {
-    OpenMapTest::SetUp();
-    TurnNumber = 1;
-    Phase = MOVE;
-    MyScenario.SkelsPTurn = 0;
-    MyScenario.ZombsPTurn = 0;
-  }
   int CountUndead() const {
     int n = 0;
     for (int u = 1; u <= MaxUnit; ++u) n += Troops[u].Active && !Troops[u].Player;

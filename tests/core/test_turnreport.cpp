@@ -19,15 +19,8 @@
 
 namespace {
 
-class TurnReport : public OpenMapTest {
+class TurnReport : public QuietTurnTest {
  protected:
-  void SetUp() override {
-    OpenMapTest::SetUp();
-    TurnNumber = 1;
-    Phase = MOVE;
-    MyScenario.SkelsPTurn = 0;
-    MyScenario.ZombsPTurn = 0;
-  }
   static std::vector<std::string> Texts() {
     std::vector<std::string> t;
     for (const TLogEntry& e : MessageLog()) t.push_back(e.Text);

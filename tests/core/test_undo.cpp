@@ -29,22 +29,6 @@ class Undo : public OpenMapTest {
     Phase = MOVE;
     RenderUnits = true;
   }
-  void Press(MouseButton b, int x, int y) {
-    const TPoint o = HexOrigin(x, y);
-    const TPoint p{o.x + 36, o.y + 36};
-    const THexNum h = MouseHex(p.x, p.y);
-    ASSERT_TRUE(h.x == x && h.y == y) << x << ":" << y;
-    MapImageMouseDown(b, p.x, p.y);
-  }
-  void Left(int x, int y) { Press(MouseButton::Left, x, y); }
-  void Right(int x, int y) { Press(MouseButton::Right, x, y); }
-  void DoubleClick(int x, int y) {
-    const TPoint o = HexOrigin(x, y);
-    plat.pointerOnMap = {o.x + 36, o.y + 36};
-    Left(x, y);
-    MapImageDblClick();
-    Left(x, y);
-  }
   static std::string State() { return DumpStateAfterUndo(); }
   bool UndoShown() { return plat.enabled["BtnUndo"]; }
   bool Drew(int image, int x, int y) {

@@ -35,6 +35,12 @@ ShownOptions ShownBy(TForm1& form) {
 
 constexpr ShownOptions kDefaults{100, true, false, false, 100};
 
+// A settings file as a test writes it, closed before the game reads it.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ShownOptions)
@@ -84,10 +90,7 @@ class TestSettings : public QObject {
     QFETCH(ShownOptions, shown);
     QTemporaryDir dir;
     const QString path = dir.filePath("Oryn.ini");
-    if (!file.isNull()) {
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    }
+    if (!file.isNull()) QVERIFY(WriteWhole(path, file));
     QSettings store(path, QSettings::IniFormat);
     auto form = StartedForm();
     Settings::RestoreOptions(*form, store);
@@ -165,10 +168,7 @@ class TestSettings : public QObject {
     QFETCH(int, difficulty);
     QTemporaryDir dir;
     const QString path = dir.filePath("Oryn.ini");
-    if (!file.isNull()) {
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    }
+    if (!file.isNull()) QVERIFY(WriteWhole(path, file));
     QSettings store(path, QSettings::IniFormat);
     Settings::RestoreChoices(store);
     auto form = StartedForm();
@@ -260,9 +260,7 @@ class TestSettings : public QObject {
     QFETCH(bool, maximized);
     QTemporaryDir dir;
     const QString path = dir.filePath("Oryn.ini");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
-    f.close();
+    QVERIFY(WriteWhole(path, file));
     QSettings store(path, QSettings::IniFormat);
     QCOMPARE(Settings::RememberedPlace(store), place);
     QCOMPARE(Settings::RememberedMaximized(store), maximized);

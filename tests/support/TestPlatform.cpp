@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "ControlNames.h"
+#include "Game.h"
+#include "HexMap.h"
 #include "Main.h"
 #include "MiscFunctions.h"
 #include "Pictures.h"
@@ -217,6 +219,33 @@ void CoreTest::ClearMapOf(int xmax, int ymax) {
 }
 
 int OpenMapTest::Add(int x, int y, int type) { return AddTroop(x, y, type, "U").ID; }
+
+TPoint OpenMapTest::PictureCentre(int x, int y) {
+  const TPoint o = HexOrigin(x, y);
+  return {o.x + 36, o.y + 36};
+}
+
+void OpenMapTest::PressHex(MouseButton b, int x, int y) {
+  const TPoint p = PictureCentre(x, y);
+  const THexNum h = MouseHex(p.x, p.y);
+  ASSERT_TRUE(h.x == x && h.y == y) << x << ":" << y;
+  MapImageMouseDown(b, p.x, p.y);
+}
+
+void OpenMapTest::DoubleClick(int x, int y) {
+  plat.pointerOnMap = PictureCentre(x, y);
+  Left(x, y);
+  MapImageDblClick();
+  Left(x, y);
+}
+
+void QuietTurnTest::SetUp() {
+  OpenMapTest::SetUp();
+  TurnNumber = 1;
+  Phase = MOVE;
+  MyScenario.SkelsPTurn = 0;
+  MyScenario.ZombsPTurn = 0;
+}
 
 int OpenMapTest::Build(int x, int y, int type) {
   MAP[x][y] = TerrainOfBuildingType(type);

@@ -148,4 +148,19 @@ class OpenMapTest : public CoreTest {
   int Build(int x, int y, int type);
   // Destroys a building, leaving its ruin.
   void Ruin(int b);
+  // Presses as the window delivers them. The centre of the hex's picture:
+  static TPoint PictureCentre(int x, int y);
+  // A press there, checked to land on that hex.
+  void PressHex(MouseButton b, int x, int y);
+  void Left(int x, int y) { PressHex(MouseButton::Left, x, y); }
+  void Right(int x, int y) { PressHex(MouseButton::Right, x, y); }
+  // A double click: press, double click, press.
+  void DoubleClick(int x, int y);
+};
+
+// An open map at turn 1 in the moves phase, with no arrivals unless a test
+// asks for them: the turn cycle's tests.
+class QuietTurnTest : public OpenMapTest {
+ protected:
+  void SetUp() override;
 };
